@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Whole-file operations. Each throws std::runtime_error, naming the path and the reason, when it fails.
+namespace engine::files {
+
+bool Exists(const std::string& path);
+std::string Read(const std::string& path);
+
+/// Replaces the file by rename, so a crash leaves the old bytes or the new ones. The folder must exist.
+void Write(const std::string& path, std::string_view bytes);
+
+/// A file that is already gone is no failure.
+void Remove(const std::string& path);
+
+/// Creates a folder and any missing folders above it.
+void CreateFolder(const std::string& path);
+
+/// The last component of a path.
+std::string NameOf(std::string_view path);
+
+}  // namespace engine::files

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// Named int, float and string entries that survive restarts. Reads come from memory, and all changes of a frame reach
+/// the disk as one transaction. Until Open is called the entries live in memory only.
+namespace engine::prefs {
+
+using Value = std::variant<int, float, std::string>;
+using Entries = std::map<std::string, Value, std::less<>>;
+
+/// A getter gives its fallback when the entry is absent or of another kind.
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+const Entries& All();
+
+/// Loads the store in `folder` in place of the entries in memory. An unreadable store is set aside, and the backup of
+/// the last good start comes back. Throws std::runtime_error when the store is locked or none can be made.
+void Open(const std::string& folder);
+
+/// Writes what has changed; called at the end of every frame. After a failure the changes stay in memory and are tried
+/// again about once a second.
+void Commit();
+
+/// Writes what has changed now, even while waiting to retry. False when that failed.
+bool Save();
+
+/// Saves, closes the file and forgets the entries.
+void Close();
+
+/// Something about the saved game that the player must be told.
+enum class Notice {
+  BackupRestored,  ///< The store was unreadable, and its backup took its place.
+  StartedAfresh,   ///< The store was unreadable and had no usable backup.
+  WriteFailed,
+  WriteRecovered,
+};
+
+/// The oldest notice that has not been taken yet.
+std::optional<Notice> TakeNotice();
+
+}  // namespace engine::prefs
