@@ -1,6 +1,8 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sqlite3 libcurl libcrypto libutf8proc)
+# SDL asks for feature macros that g++ defines anyway; repeated on the command line they spoil the precompiled header.
+set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
 find_package(box2d 2.4 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(fmt REQUIRED)

@@ -2,7 +2,7 @@
 add_library(precompiled OBJECT ${CMAKE_CURRENT_LIST_DIR}/empty.cpp)
 target_link_libraries(precompiled PUBLIC fmt::fmt)
 target_precompile_headers(precompiled PRIVATE <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <functional>
-  <map> <memory> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <vector> <fmt/core.h>)
+  <map> <memory> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <vector> <fmt/core.h>)
 
 # A layer is every source file of one folder of src/. Layers are object libraries because components register
 # themselves by name, and an archive would drop the ones that only content mentions.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/color.h"
+#include "platform/scene/component.h"
+
+namespace engine {
+
+class Painter;
+
+/// Back to front.
+enum class SortingLayer { kSky, kBackground, kMiddleground, kForeground, kGround, kDefault, kEffects, kOverlay };
+
+/// Anything that is drawn. Below a canvas it is drawn in sibling order; otherwise it is sorted in the world by layer,
+/// then order, then smaller z in front.
+class Graphic : public Component {
+ public:
+  Color color;
+  SortingLayer sortingLayer = SortingLayer::kDefault;
+  int sortingOrder = 0;
+
+  void SetAlpha(float alpha) { color.a = alpha; }
+  /// What it covers in its object's space, and in the world. Valid at any time, also while disabled.
+  virtual Box LocalBounds() const { return object().LocalBox(); }
+  Box Bounds() const { return object().WorldMatrix() * LocalBounds(); }
+
+  /// `matrix` maps its object's space to the screen. `tint` comes from the groups above; multiply `color` by it.
+  virtual void Draw(Painter& painter, const Affine& matrix, Color tint) = 0;
+
+  /// Reads "color", "layer" and "order". Derived classes call these three first.
+  void Describe(Fields& fields) override;
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace engine
