@@ -1,0 +1,148 @@
+#include "platform/scene/scene.h"
+
+#include <gmock/gmock.h>
+
+#include "support/log_capture.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string trace;
+
+struct Tracer : Component {
+  Action onFrame;
+  void OnWake() override { trace += "wake "; }
+  void OnEnable() override { trace += "enable "; }
+  void OnStart() override { trace += "start "; }
+  void OnPhysicsStep() override { ++physicsSteps; }
+  void OnFrame() override {
+    trace += "frame ";
+    Call(onFrame);
+  }
+  void OnDisable() override { trace += "disable "; }
+  void OnDestroy() override { trace += "destroy "; }
+  int physicsSteps = 0;
+};
+
+std::string TakeTrace() { return std::exchange(trace, ""); }
+
+TEST(Scene, DeliversTheLifeCycleInOrder) {
+  Object& parent = Object::Create("parent");
+  parent.SetActive(false);
+  Tracer& tracer = Object::Create("child", &parent).Add<Tracer>();
+  EXPECT_EQ(TakeTrace(), "");
+  parent.SetActive(true);
+  EXPECT_EQ(TakeTrace(), "wake enable ");
+  Scene::RunFrame();
+  EXPECT_EQ(TakeTrace(), "start frame ");
+  parent.SetActive(false);
+  parent.SetActive(true);
+  Scene::RunFrame();
+  EXPECT_EQ(TakeTrace(), "disable enable frame ");
+  tracer.SetEnabled(false);
+  Scene::RunFrame();
+  parent.Destroy();
+  EXPECT_EQ(TakeTrace(), "disable destroy ");
+}
+
+TEST(Scene, AHandlerMayDestroyItsOwnObjectAndCarryOn) {
+  const Ref<Tracer> tracer = &Object::Create("popup").Add<Tracer>();
+  Event<int> event;
+  event.Subscribe(tracer, [](int) { FAIL() << "its owner is gone"; });
+  tracer->CallLater("Late", 0.1f, [] { FAIL() << "its owner is gone"; });
+  tracer->onFrame = [tracer] {
+    tracer->object().Destroy();
+    EXPECT_FALSE(tracer);
+    EXPECT_EQ(tracer->object().name(), "popup");
+  };
+  Scene::RunFor(1);
+  event.Raise(1);
+  Object::Create("takes the freed slots").Add<Tracer>();
+  EXPECT_FALSE(tracer);
+  EXPECT_THROW(tracer->object(), std::logic_error);
+}
+
+TEST(Scene, AnExceptionInOneStepIsLoggedAndTheFrameGoesOn) {
+  testing_support::LogCapture log;
+  Object::Create("bad").Add<Tracer>().onFrame = [] { throw std::runtime_error("boom"); };
+  bool reached = false;
+  Object::Create("good").Add<Tracer>().onFrame = [&] { reached = true; };
+  Scene::RunFrame();
+  EXPECT_TRUE(reached);
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Tracer on bad: boom")));
+}
+
+TEST(Scene, ScaleAndHoldStopOnlyScaledTime) {
+  Tracer& tracer = Object::Create("clock").Add<Tracer>();
+  int scaled = 0, real = 0;
+  tracer.CallLater("Scaled", 1.5f, [&] { ++scaled; });
+  tracer.CallLater("Cancelled", 1, [&] { scaled = -10; });
+  tracer.CallRepeating(
+      "Real", 1, 1, [&] { ++real; }, Clock::kReal);
+  tracer.CancelCall("Cancelled");
+  Scene::RunFor(1);
+  EXPECT_EQ(tracer.physicsSteps, 50);
+  Time::SetScale(0);
+  Scene::RunFor(1);
+  Time::SetScale(1);
+  {
+    const Hold hold;
+    Scene::RunFor(1);
+  }
+  EXPECT_EQ(std::tuple(tracer.physicsSteps, scaled, real), std::tuple(50, 0, 3));
+  tracer.object().SetActive(false);
+  Scene::RunFor(0.5f);
+  EXPECT_EQ(scaled, 1);
+}
+
+Routine Count(int& steps) {
+  ++steps;
+  co_await Seconds(1);
+  ++steps;
+}
+
+Routine CountTwiceThenHide(int& steps, Object& object) {
+  co_await Count(steps);
+  co_await Count(steps);
+  object.SetActive(false);
+  ++steps;
+  co_await NextFrame();
+  steps = -1;
+}
+
+TEST(Routine, StartsAtOnceNestsAndEndsWithDeactivation) {
+  Tracer& tracer = Object::Create("runner").Add<Tracer>();
+  int steps = 0;
+  const RoutineHandle handle = tracer.StartRoutine(CountTwiceThenHide(steps, tracer.object()));
+  EXPECT_EQ(steps, 1);
+  Scene::RunFor(1);
+  EXPECT_EQ(steps, 3);
+  EXPECT_TRUE(handle.IsRunning());
+  Scene::RunFor(2);
+  EXPECT_EQ(steps, 5);
+  EXPECT_FALSE(handle.IsRunning());
+
+  tracer.object().SetActive(true);
+  tracer.StartRoutine(Count(steps));
+  tracer.object().Destroy();
+  Scene::RunFor(2);
+  EXPECT_EQ(steps, 6);
+}
+
+TEST(Object, KeepsItsWorldPlaceUnderANewParent) {
+  Object &holder = Object::Create("holder"), &arrow = Object::Create("arrow");
+  holder.SetPosition({4, 2, 1});
+  holder.SetLocalScale({-2, 2});
+  arrow.SetPosition({6, 3, 5});
+  arrow.SetParent(&holder);
+  EXPECT_EQ(arrow.position(), Vec3(6, 3, 5));
+  EXPECT_EQ(arrow.localPosition(), Vec3(-1, 0.5f, 4));
+  EXPECT_EQ(arrow.worldScale(), (Vec2{1, 1}));
+  EXPECT_THROW(holder.SetParent(&arrow), std::logic_error);
+}
+
+}  // namespace
+}  // namespace engine
