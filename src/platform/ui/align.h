@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+enum class Align { kTopLeft, kTop, kTopRight, kLeft, kCentre, kRight, kBottomLeft, kBottom, kBottomRight };
+
+/// The point of a rectangle that an alignment names, in fractions from the bottom left.
+constexpr Vec2 AlignFraction(Align align) {
+  const int index = static_cast<int>(align);
+  return {static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2};
+}
+
+/// The axes along which an object takes the size of its content.
+enum class Fit { kNone, kWidth, kHeight, kBoth };
+
+constexpr bool FitsWidth(Fit fit) { return fit == Fit::kWidth || fit == Fit::kBoth; }
+constexpr bool FitsHeight(Fit fit) { return fit == Fit::kHeight || fit == Fit::kBoth; }
+
+}  // namespace engine
