@@ -91,6 +91,8 @@ class Input {
   static void Inject(InputEvent event);
   /// Whether injected events are still waiting for their frame.
   static bool HasPending();
+  /// Takes the new frame's events. `pressesSeen`: a physics step ran in the last frame, or time stands still.
+  static void BeginFrame(bool pressesSeen, bool hold);
 };
 
 }  // namespace engine
