@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/core/color.h"
@@ -35,9 +34,9 @@ class Font {
   struct Data;
 
  private:
-  explicit Font(Data& data) : data_(data) {}
+  explicit Font(Data& data) : data(data) {}
 
-  Data& data_;
+  Data& data;
 };
 
 /// Takes the first letter off UTF-8 text that is not empty. A malformed byte reads as U+FFFD.

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/scene/scene.h"
 #include "platform/text/strings.h"
 
 namespace engine {
@@ -17,16 +18,14 @@ using KeySet = std::bitset<kKeyCount>;
 /// Turns the queue of events into the state of one frame. Each Take answers false for an event that must wait for a
 /// later frame, and the events behind it wait with it.
 struct InputState {
-  void BeginFrame(bool pressesSeen) {
+  void BeginFrame() {
+    hold = Time::IsHeld();
     std::erase_if(touches, [](const Touch& touch) { return touch.IsEnding(); });
     for (Touch& touch : touches) {
-      touch.phase = TouchPhase::Stationary;
+      touch.phase = TouchPhase::kStationary;
       touch.delta = {};
     }
-    if (pressesSeen) {
-      unseenTouches.clear();
-      unseenKeys.reset();
-    }
+    if (Time::Delta() == 0) MarkSeen();
     pressed.reset();
     released.reset();
     typedKeys.clear();
@@ -37,23 +36,28 @@ struct InputState {
     }
   }
 
+  void MarkSeen() {
+    unseenTouches.clear();
+    unseenKeys.reset();
+  }
+
   bool Take(const TouchEvent& event) {
     using Kind = TouchEvent::Kind;
     const auto touch = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.id == event.id; });
     if (touch == touches.end()) {
-      if (event.kind != Kind::Down) return true;
+      if (event.kind != Kind::kDown) return true;
       touches.push_back({.id = event.id, .position = event.position, .start = event.position});
       unseenTouches.insert(event.id);
       return true;
     }
-    const bool lifts = event.kind == Kind::Up || event.kind == Kind::Cancel;
-    if (touch->phase == TouchPhase::Began || touch->IsEnding()) return false;
+    const bool lifts = event.kind == Kind::kUp || event.kind == Kind::kCancel;
+    if (touch->phase == TouchPhase::kBegan || touch->IsEnding()) return false;
     if (lifts && unseenTouches.contains(event.id)) return false;
 
-    if (event.position != touch->position) touch->phase = TouchPhase::Moved;
+    if (event.position != touch->position) touch->phase = TouchPhase::kMoved;
     touch->delta += event.position - touch->position;
     touch->position = event.position;
-    if (lifts) touch->phase = event.kind == Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+    if (lifts) touch->phase = event.kind == Kind::kUp ? TouchPhase::kEnded : TouchPhase::kCanceled;
     return true;
   }
 
@@ -109,26 +113,29 @@ InputState& State() {
   return state;
 }
 
+const bool kHooked = Scene::AtStage(Stage::kInput, [] { State().BeginFrame(); }) &&
+                     Scene::AtStage(Stage::kPhysicsStepEnd, [] { State().MarkSeen(); });
+
 Key After(Key first, std::ptrdiff_t steps) { return static_cast<Key>(static_cast<int>(first) + steps); }
 
 }  // namespace
 
 std::optional<Key> KeyNamed(std::string_view name) {
-  constexpr std::array<std::string_view, kKeyCount - static_cast<int>(Key::Space)> kFromSpaceOn{
+  constexpr std::array<std::string_view, kKeyCount - static_cast<int>(Key::kSpace)> kFromSpaceOn{
       "space", "escape", "return", "backspace", "delete", "tab", "left", "right", "up", "down", "home", "end", "shift"};
   const std::string lower = ToLower(name);
-  if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') return After(Key::A, lower[0] - 'a');
-  if (lower.size() == 1 && lower[0] >= '0' && lower[0] <= '9') return After(Key::Digit0, lower[0] - '0');
+  if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') return After(Key::kA, lower[0] - 'a');
+  if (lower.size() == 1 && lower[0] >= '0' && lower[0] <= '9') return After(Key::kDigit0, lower[0] - '0');
   const auto found = std::find(kFromSpaceOn.begin(), kFromSpaceOn.end(), lower);
   if (found == kFromSpaceOn.end()) return std::nullopt;
-  return After(Key::Space, found - kFromSpaceOn.begin());
+  return After(Key::kSpace, found - kFromSpaceOn.begin());
 }
 
 std::span<const Touch> Input::Touches() { return State().hold ? std::span<const Touch>() : UiTouches(); }
 
 bool Input::TouchBegan() {
   const std::span<const Touch> touches = Touches();
-  return std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
+  return std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == TouchPhase::kBegan; });
 }
 
 std::optional<Vec2> Input::Hover() { return State().hover; }
@@ -147,11 +154,6 @@ void Input::SetTextEntry(bool active) {
   // The key that ends the entry was meant for the field, and must not also close the popup around it.
   if (State().textEntry) State().pressed.reset();
   State().textEntry = active;
-}
-
-void Input::BeginFrame(bool pressesSeen, bool hold) {
-  State().hold = hold;
-  State().BeginFrame(pressesSeen);
 }
 
 }  // namespace engine

@@ -10,36 +10,38 @@
 
 namespace engine {
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchPhase { kBegan, kMoved, kStationary, kEnded, kCanceled };
 
 /// A finger on the screen during this frame. The left mouse button is touch 0. Positions are in canvas units, from the
 /// bottom left.
 struct Touch {
   int id = 0;
-  TouchPhase phase = TouchPhase::Began;
+  TouchPhase phase = TouchPhase::kBegan;
   Vec2 position;
   Vec2 delta;  ///< The movement since the last frame.
   Vec2 start;  ///< Where the touch began.
 
-  bool IsEnding() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+  bool IsEnding() const { return phase == TouchPhase::kEnded || phase == TouchPhase::kCanceled; }
 };
 
 // clang-format off
 enum class Key {
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-  Space, Escape, Return, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End, Shift,
+  kA, kB, kC, kD, kE, kF, kG, kH, kI, kJ, kK, kL, kM,
+  kN, kO, kP, kQ, kR, kS, kT, kU, kV, kW, kX, kY, kZ,
+  kDigit0, kDigit1, kDigit2, kDigit3, kDigit4, kDigit5, kDigit6, kDigit7, kDigit8, kDigit9,
+  kSpace, kEscape, kReturn, kBackspace, kDelete, kTab,
+  kLeft, kRight, kUp, kDown, kHome, kEnd, kShift,
 };
 // clang-format on
-inline constexpr int kKeyCount = static_cast<int>(Key::Shift) + 1;
+inline constexpr int kKeyCount = static_cast<int>(Key::kShift) + 1;
 
 /// The key called "A", "7", "Space", "Escape" and so on, in any letter case.
 std::optional<Key> KeyNamed(std::string_view name);
 
 /// What a device, or a script that stands in for one, reports.
 struct TouchEvent {
-  enum class Kind { Down, Move, Up, Cancel };
-  Kind kind = Kind::Down;
+  enum class Kind { kDown, kMove, kUp, kCancel };
+  Kind kind = Kind::kDown;
   int id = 0;
   Vec2 position;
 };
@@ -47,7 +49,7 @@ struct HoverEvent {
   std::optional<Vec2> position;  ///< None when the mouse has left the window.
 };
 struct KeyEvent {
-  Key key = Key::Space;
+  Key key = Key::kSpace;
   bool down = true;  ///< Down again while held is the keyboard's auto-repeat.
 };
 struct TextEvent {
@@ -60,7 +62,7 @@ using InputEvent = std::variant<TouchEvent, HoverEvent, KeyEvent, TextEvent, Whe
 
 /// The player's input as it stands during this frame. A touch is seen beginning in one frame and ending in a later
 /// one, however short it was, and a press lasts until a physics step has seen it, or one frame while time stands
-/// still. During a hold, only the UI sees input: everything else here reads as idle.
+/// still. During a hold, Touches and the Key... questions read as idle.
 class Input {
  public:
   /// In the order in which they began.
@@ -91,8 +93,6 @@ class Input {
   static void Inject(InputEvent event);
   /// Whether injected events are still waiting for their frame.
   static bool HasPending();
-  /// Takes the new frame's events. `pressesSeen`: a physics step ran in the last frame, or time stands still.
-  static void BeginFrame(bool pressesSeen, bool hold);
 };
 
 }  // namespace engine

@@ -9,9 +9,9 @@ constexpr int kMouseTouch = 0;
 
 /// Keys go by their place on the keyboard, so that W, A, S and D lie together in every layout.
 std::optional<Key> KeyAt(SDL_Scancode code) {
-  if (code == SDL_SCANCODE_LSHIFT || code == SDL_SCANCODE_RSHIFT) return Key::Shift;
-  if (code == SDL_SCANCODE_KP_ENTER) return Key::Return;
-  if (code == SDL_SCANCODE_AC_BACK) return Key::Escape;
+  if (code == SDL_SCANCODE_LSHIFT || code == SDL_SCANCODE_RSHIFT) return Key::kShift;
+  if (code == SDL_SCANCODE_KP_ENTER) return Key::kReturn;
+  if (code == SDL_SCANCODE_AC_BACK) return Key::kEscape;
   return KeyNamed(SDL_GetScancodeName(code));
 }
 
@@ -23,13 +23,13 @@ void DeviceInput::Forward(const SDL_Event& event) {
     case SDL_MOUSEMOTION: {
       const Vec2 position = MousePosition(event.motion.x, event.motion.y);
       Input::Inject(HoverEvent{position});
-      if (event.motion.state & SDL_BUTTON_LMASK) Input::Inject(TouchEvent{Kind::Move, kMouseTouch, position});
+      if (event.motion.state & SDL_BUTTON_LMASK) Input::Inject(TouchEvent{Kind::kMove, kMouseTouch, position});
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      Input::Inject(TouchEvent{event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, kMouseTouch,
+      Input::Inject(TouchEvent{event.type == SDL_MOUSEBUTTONDOWN ? Kind::kDown : Kind::kUp, kMouseTouch,
                                MousePosition(event.button.x, event.button.y)});
       break;
     case SDL_MOUSEWHEEL:
@@ -62,12 +62,12 @@ Vec2 DeviceInput::MousePosition(int x, int y) const {
 void DeviceInput::ForwardFinger(const SDL_TouchFingerEvent& event) {
   using Kind = TouchEvent::Kind;
   if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // A touch pad moves the mouse.
-  const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Down : event.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
-  if (kind == Kind::Down) touchIds[event.fingerId] = ++lastTouchId;
+  const Kind kind = event.type == SDL_FINGERDOWN ? Kind::kDown : event.type == SDL_FINGERUP ? Kind::kUp : Kind::kMove;
+  if (kind == Kind::kDown) touchIds[event.fingerId] = ++lastTouchId;
   const auto found = touchIds.find(event.fingerId);
   if (found == touchIds.end()) return;
   Input::Inject(TouchEvent{kind, found->second, toCanvas({event.x, event.y})});
-  if (kind == Kind::Up) touchIds.erase(found);
+  if (kind == Kind::kUp) touchIds.erase(found);
 }
 
 }  // namespace engine

@@ -18,30 +18,30 @@ class Picture {
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
-  virtual Bitmap Rasterize(int pixel_width, int pixel_height) const = 0;
+  virtual Bitmap Rasterize(int pixelWidth, int pixelHeight) const = 0;
 
   const float width;
   const float height;
   const float finest;
   /// Never reused, unlike an address.
-  const std::uint32_t id = ++last_id_;
+  const std::uint32_t id = ++lastId;
 
  private:
-  static inline std::uint32_t last_id_ = 0;
+  static inline std::uint32_t lastId = 0;
 };
 
 /// A picture that is pixels already, one to the unit.
 class BitmapPicture : public Picture {
  public:
   explicit BitmapPicture(Bitmap bitmap)
-      : Picture(static_cast<float>(bitmap.width), static_cast<float>(bitmap.height), 1), bitmap_(std::move(bitmap)) {}
+      : Picture(static_cast<float>(bitmap.width), static_cast<float>(bitmap.height), 1), source(std::move(bitmap)) {}
 
-  Bitmap Rasterize(int pixel_width, int pixel_height) const override {
-    return Resized(bitmap_, pixel_width, pixel_height);
+  Bitmap Rasterize(int pixelWidth, int pixelHeight) const override {
+    return Resized(source, pixelWidth, pixelHeight);
   }
 
  private:
-  Bitmap bitmap_;
+  Bitmap source;
 };
 
 }  // namespace engine

@@ -12,28 +12,28 @@ class ShelfPacker {
     int x = 0, y = 0;
   };
 
-  ShelfPacker(int width, int height) : width_(width), height_(height) {}
+  ShelfPacker(int width, int height) : sheetWidth(width), sheetHeight(height) {}
 
   /// None when the sheet has no room for it.
   std::optional<Spot> Place(int width, int height) {
-    if (width > width_) return std::nullopt;
-    for (Shelf& shelf : shelves_) {
+    if (width > sheetWidth) return std::nullopt;
+    for (Shelf& shelf : shelves) {
       const bool suits = height <= shelf.height && shelf.height <= height + height / 3 + kHeightStep;
-      if (suits && shelf.used + width <= width_) {
+      if (suits && shelf.used + width <= sheetWidth) {
         shelf.used += width;
         return Spot{shelf.used - width, shelf.top};
       }
     }
-    const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-    const int shelf_height = (height + kHeightStep - 1) / kHeightStep * kHeightStep;
-    if (top + shelf_height > height_) return std::nullopt;
-    shelves_.push_back({top, shelf_height, width});
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    const int shelfHeight = (height + kHeightStep - 1) / kHeightStep * kHeightStep;
+    if (top + shelfHeight > sheetHeight) return std::nullopt;
+    shelves.push_back({top, shelfHeight, width});
     return Spot{0, top};
   }
 
-  void Clear() { shelves_.clear(); }
-  int width() const { return width_; }
-  int height() const { return height_; }
+  void Clear() { shelves.clear(); }
+  int width() const { return sheetWidth; }
+  int height() const { return sheetHeight; }
 
  private:
   static constexpr int kHeightStep = 8;
@@ -42,9 +42,9 @@ class ShelfPacker {
     int top, height, used;
   };
 
-  int width_;
-  int height_;
-  std::vector<Shelf> shelves_;
+  int sheetWidth;
+  int sheetHeight;
+  std::vector<Shelf> shelves;
 };
 
 }  // namespace engine

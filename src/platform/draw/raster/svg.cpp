@@ -64,12 +64,11 @@ SvgFile::Frame ReadFrame(const XmlElement& element) {
 }
 
 std::string Recoloured(std::string value, const Palette& palette) {
-  constexpr std::size_t kColourLength = 7;
   if (palette.empty()) return value;
   for (std::size_t at = value.find('#'); at != std::string::npos; at = value.find('#', at + 1)) {
-    std::string colour = value.substr(at, kColourLength);
+    std::string colour = value.substr(at, kPaletteColourLength);
     for (char& digit : colour) digit = static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
-    if (const auto found = palette.find(colour); found != palette.end()) value.replace(at, kColourLength, found->second);
+    if (const auto found = palette.find(colour); found != palette.end()) value.replace(at, kPaletteColourLength, found->second);
   }
   return value;
 }
@@ -80,19 +79,19 @@ std::string Recoloured(std::string value, const Palette& palette) {
 /// defined after their use, and gradient coordinates given as fractions.
 class SvgFile::Writer {
  public:
-  Writer(const SvgFile& file, const Palette& palette) : file_(&file), palette_(palette) {}
+  Writer(const SvgFile& file, const Palette& palette) : current(&file), palette(palette) {}
 
   std::string Write(const XmlElement& picture, int width, int height) {
-    out_ = "<g";
-    if (&picture != &file_->root_) Attributes(file_->root_);  // Symbols inherit the sheet's stroke and fill.
-    out_ += ">";
+    out = "<g";
+    if (&picture != &current->root) Attributes(current->root);  // Symbols inherit the sheet's stroke and fill.
+    out += ">";
     Group(picture, "", 1);
-    std::string body = std::move(out_);
+    std::string body = std::move(out);
     const Frame frame = ReadFrame(picture);
-    out_ = fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"><defs>)", width,
+    out = fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"><defs>)", width,
                        height, frame.x, frame.y, frame.width, frame.height);
-    for (std::size_t i = 0; i < gradients_.size(); ++i) Gradient(i);  // A gradient may link to more.
-    return out_ + "</defs>" + body + "</g></svg>";
+    for (std::size_t i = 0; i < gradients.size(); ++i) Gradient(i);  // A gradient may link to more.
+    return out + "</defs>" + body + "</g></svg>";
   }
 
  private:
@@ -108,33 +107,33 @@ class SvgFile::Writer {
     if (IsOneOf(element.name, {"text", "image", "svg"})) Fail(element, fmt::format("<{}> is not drawn", element.name));
     if (!IsDrawn(element)) return;
     Open(element.name, element, opacity);
-    out_ += "/>";
+    out += "/>";
   }
 
   void Group(const XmlElement& group, std::string_view placement, float opacity) {
     opacity = Open("g", group, opacity);
-    out_ += placement.empty() ? ">" : fmt::format(R"( transform="{}">)", placement);
+    out += placement.empty() ? ">" : fmt::format(R"( transform="{}">)", placement);
     for (const XmlElement& child : group.children) Element(child, opacity);
-    out_ += "</g>";
+    out += "</g>";
   }
 
   void Use(const XmlElement& use, float opacity) {
-    if (++use_depth_ > kDeepestUse) Fail(use, "<use> leads back to itself");
+    if (++useDepth > kDeepestUse) Fail(use, "<use> leads back to itself");
     const Target found = Resolve(use, Link(use));
     const XmlElement& target = *found.element;
     opacity = Open("g", use, opacity);
-    out_ += fmt::format(R"svg(><g transform="translate({} {})")svg", Number(use, "x", 0), Number(use, "y", 0));
-    const SvgFile* const user = std::exchange(file_, found.file);
-    if (file_ != user) Attributes(file_->root_);
-    out_ += ">";
+    out += fmt::format(R"svg(><g transform="translate({} {})")svg", Number(use, "x", 0), Number(use, "y", 0));
+    const SvgFile* const user = std::exchange(current, found.file);
+    if (current != user) Attributes(current->root);
+    out += ">";
     if (target.name == "symbol") {
       Group(target, Fitted(use, target), opacity);
     } else {
       Element(target, opacity);
     }
-    out_ += "</g></g>";
-    file_ = user;
-    --use_depth_;
+    out += "</g></g>";
+    current = user;
+    --useDepth;
   }
 
   /// With a width and a height, a symbol is fitted into them; without, it keeps its own coordinates.
@@ -149,10 +148,10 @@ class SvgFile::Writer {
 
   /// Writes a start tag but for its last bracket, and returns the opacity in force inside it.
   float Open(std::string_view name, const XmlElement& element, float opacity) {
-    out_ += fmt::format("<{}", name);
+    out += fmt::format("<{}", name);
     Attributes(element);
     const float own = Number(element, "opacity", 1);
-    if (own != 1) out_ += fmt::format(R"( opacity="{:.4f}")", opacity * own);
+    if (own != 1) out += fmt::format(R"( opacity="{:.4f}")", opacity * own);
     return opacity * own;
   }
 
@@ -162,9 +161,9 @@ class SvgFile::Writer {
       if (value.starts_with("url(")) {
         const std::size_t first = value.find('(') + 1;
         const std::string link = value.substr(first, value.find(')') - first);
-        out_ += fmt::format(" {}=\"url(#{})\"", key, GradientId(element, link));
+        out += fmt::format(" {}=\"url(#{})\"", key, GradientId(element, link));
       } else {
-        out_ += fmt::format(R"( {}="{}")", key, Recoloured(value, palette_));
+        out += fmt::format(R"( {}="{}")", key, Recoloured(value, palette));
       }
     }
   }
@@ -173,74 +172,78 @@ class SvgFile::Writer {
   std::string GradientId(const XmlElement& from, std::string_view link) {
     const Target gradient = Resolve(from, link);
     if (!IsGradient(*gradient.element)) Fail(from, fmt::format("\"{}\" is no gradient; clips, masks and filters are not drawn", link));
-    const std::size_t index = std::find(gradients_.begin(), gradients_.end(), gradient) - gradients_.begin();
-    if (index == gradients_.size()) gradients_.push_back(gradient);
+    const std::size_t index = std::find(gradients.begin(), gradients.end(), gradient) - gradients.begin();
+    if (index == gradients.size()) gradients.push_back(gradient);
     return fmt::format("g{}", index);
   }
 
   void Gradient(std::size_t index) {
-    file_ = gradients_[index].file;
-    const XmlElement& gradient = *gradients_[index].element;
+    current = gradients[index].file;
+    const XmlElement& gradient = *gradients[index].element;
     const bool fractions = gradient.Attribute("gradientUnits") != "userSpaceOnUse";
-    out_ += fmt::format(R"(<{} id="g{}")", gradient.name, index);
-    if (!Link(gradient).empty()) out_ += fmt::format(R"( xlink:href="#{}")", GradientId(gradient, Link(gradient)));
+    out += fmt::format(R"(<{} id="g{}")", gradient.name, index);
+    if (!Link(gradient).empty()) out += fmt::format(R"( xlink:href="#{}")", GradientId(gradient, Link(gradient)));
     for (const auto& [key, value] : gradient.attributes) {
       if (fractions && IsOneOf(key, {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) && !value.ends_with('%')) {
-        out_ += fmt::format(R"( {}="{}%")", key, Number(gradient, key, 0) * 100);
+        out += fmt::format(R"( {}="{}%")", key, Number(gradient, key, 0) * 100);
       } else if (!IsOneOf(key, {"id", "href", "xlink:href"})) {
-        out_ += fmt::format(R"( {}="{}")", key, value);
+        out += fmt::format(R"( {}="{}")", key, value);
       }
     }
-    out_ += ">";
+    out += ">";
     for (const XmlElement& stop : gradient.children) {
       Open(stop.name, stop, 1);
-      out_ += "/>";
+      out += "/>";
     }
-    out_ += fmt::format("</{}>", gradient.name);
+    out += fmt::format("</{}>", gradient.name);
   }
 
   Target Resolve(const XmlElement& from, std::string_view link) const {
     const std::size_t hash = link.find('#');
-    if (hash != std::string_view::npos && (hash == 0 || file_->open_linked_)) {
-      const SvgFile& file = hash == 0 ? *file_ : file_->open_linked_(link.substr(0, hash));
-      const auto found = file.by_id_.find(link.substr(hash + 1));
-      if (found != file.by_id_.end()) return {&file, found->second};
+    if (hash != std::string_view::npos && (hash == 0 || current->linkedFile)) {
+      const SvgFile& file = hash == 0 ? *current : current->linkedFile(link.substr(0, hash));
+      const auto found = file.byId.find(link.substr(hash + 1));
+      if (found != file.byId.end()) return {&file, found->second};
     }
     Fail(from, fmt::format("the link \"{}\" leads nowhere", link));
   }
 
-  const SvgFile* file_;  ///< The file whose elements are being written.
-  const Palette& palette_;
-  std::vector<Target> gradients_;
-  std::string out_;
-  int use_depth_ = 0;
+  const SvgFile* current;  ///< The file whose elements are being written.
+  const Palette& palette;
+  std::vector<Target> gradients;
+  std::string out;
+  int useDepth = 0;
 };
 
-SvgFile::SvgFile(std::string_view text, OpenLinked open_linked) : open_linked_(std::move(open_linked)), root_(ParseXml(text)) {
-  if (root_.name != "svg") Fail(root_, "expected <svg>");
-  Index(root_);
+SvgFile::SvgFile(std::string_view text, OpenLinked openLinked) : linkedFile(std::move(openLinked)), root(ParseXml(text)) {
+  if (root.name != "svg") Fail(root, "expected <svg>");
+  Index(root);
 }
 
 void SvgFile::Index(const XmlElement& element) {
   if (const std::string_view id = element.Attribute("id"); !id.empty()) {
-    if (!by_id_.emplace(id, &element).second) Fail(element, fmt::format("the id \"{}\" is given twice", id));
-    if (element.name == "symbol" && !element.Attribute("viewBox").empty()) symbols_.push_back(&element);
+    if (!byId.emplace(id, &element).second) Fail(element, fmt::format("the id \"{}\" is given twice", id));
+    if (element.name == "symbol" && !element.Attribute("viewBox").empty()) symbols.push_back(&element);
   }
   for (const XmlElement& child : element.children) Index(child);
 }
 
 std::vector<std::string> SvgFile::Symbols() const {
   std::vector<std::string> ids;
-  for (const XmlElement* symbol : symbols_) ids.emplace_back(symbol->Attribute("id"));
+  for (const XmlElement* symbol : symbols) ids.emplace_back(symbol->Attribute("id"));
   return ids;
 }
 
-bool SvgFile::HasPicture() const { return std::any_of(root_.children.begin(), root_.children.end(), IsDrawn); }
+bool SvgFile::Has(std::string_view symbol) const {
+  if (symbol.empty()) return std::any_of(root.children.begin(), root.children.end(), IsDrawn);
+  const auto found = byId.find(symbol);
+  return found != byId.end() && found->second->name == "symbol";
+}
 
 const XmlElement& SvgFile::Picture(std::string_view symbol) const {
-  if (symbol.empty()) return root_;
-  const auto found = by_id_.find(symbol);
-  if (found == by_id_.end() || found->second->name != "symbol") {
+  if (symbol.empty()) return root;
+  const auto found = byId.find(symbol);
+  if (found == byId.end() || found->second->name != "symbol") {
     throw std::runtime_error(fmt::format("no symbol \"{}\"", symbol));
   }
   return *found->second;

@@ -14,6 +14,7 @@ namespace engine {
 
 /// Colours to replace, as lower-case "#rrggbb".
 using Palette = std::map<std::string, std::string, std::less<>>;
+inline constexpr std::size_t kPaletteColourLength = 7;
 
 /// An SVG file: one picture, or a sheet of `<symbol>` pictures. It rewrites a picture into the plain SVG that the
 /// rasteriser understands. Faults in the file are thrown as std::runtime_error, naming the line.
@@ -26,18 +27,17 @@ class SvgFile {
   };
 
   /// Opens the file that a link such as "../ui/items.svg#gold" names, given the text before the '#'.
-  using OpenLinked = std::function<const SvgFile&(std::string_view relative_path)>;
+  using OpenLinked = std::function<const SvgFile&(std::string_view relativePath)>;
 
-  explicit SvgFile(std::string_view text, OpenLinked open_linked = {});
+  explicit SvgFile(std::string_view text, OpenLinked openLinked = {});
   SvgFile(const SvgFile&) = delete;
   SvgFile& operator=(const SvgFile&) = delete;
 
   /// The ids of the symbols that have a view box, in the file's order.
   std::vector<std::string> Symbols() const;
-  /// Whether the file draws something itself, apart from its symbols.
-  bool HasPicture() const;
 
   /// An empty `symbol` means the file's own picture, here and below.
+  bool Has(std::string_view symbol) const;
   Frame FrameOf(std::string_view symbol) const;
   std::string PlainSvg(std::string_view symbol, const Palette& palette, int width, int height) const;
   Bitmap Rasterize(std::string_view symbol, const Palette& palette, int width, int height) const;
@@ -48,10 +48,10 @@ class SvgFile {
   void Index(const XmlElement& element);
   const XmlElement& Picture(std::string_view symbol) const;
 
-  OpenLinked open_linked_;
-  XmlElement root_;
-  std::map<std::string, const XmlElement*, std::less<>> by_id_;
-  std::vector<const XmlElement*> symbols_;
+  OpenLinked linkedFile;
+  XmlElement root;
+  std::map<std::string, const XmlElement*, std::less<>> byId;
+  std::vector<const XmlElement*> symbols;
 };
 
 }  // namespace engine

@@ -61,26 +61,26 @@ void Upload(SDL_Texture* texture, const Bitmap& bitmap, int x, int y) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer, std::function<void()> flush)
-    : renderer_(renderer), flush_(std::move(flush)) {
+    : renderer(renderer), flush(std::move(flush)) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
   const int limit = std::min(info.max_texture_width, info.max_texture_height);
-  largest_side_ = limit > 0 ? std::min(limit, kLargestSide) : kLargestSide;
+  largestSide = limit > 0 ? std::min(limit, kLargestSide) : kLargestSide;
 }
 
-void TextureCache::BeginFrame(float canvas_scale) {
-  ++frame_;
-  const float base = std::ceil(canvas_scale * kScaleSteps - 0.01f) / kScaleSteps;
-  if (base != base_density_) {
-    base_density_ = base;
-    entries_.clear();
-    const int width = std::min(kAtlasWidth, largest_side_);
-    packer_ = ShelfPacker(width, base > 1.5f ? width : width / 2);
-    atlas_.reset();
-    atlas_ = CreateTexture(packer_.width(), packer_.height());
+void TextureCache::BeginFrame(float canvasScale) {
+  ++frame;
+  const float base = std::ceil(canvasScale * kScaleSteps - 0.01f) / kScaleSteps;
+  if (base != baseDensity) {
+    baseDensity = base;
+    entries.clear();
+    const int width = std::min(kAtlasWidth, largestSide);
+    packer = ShelfPacker(width, base > 1.5f ? width : width / 2);
+    atlas.reset();
+    atlas = CreateTexture(packer.width(), packer.height());
   }
-  if (frame_ % kIdleFrames == 0) {
-    std::erase_if(entries_, [this](auto& item) { return item.second.own && item.second.last_frame < frame_ - kIdleFrames; });
+  if (frame % kIdleFrames == 0) {
+    std::erase_if(entries, [this](auto& item) { return item.second.own && item.second.lastFrame < frame - kIdleFrames; });
   }
 }
 
@@ -89,9 +89,9 @@ const TextureCache::Placement& TextureCache::Find(const Picture& picture, float 
   Entry* entry = Existing(picture, level);
   if (!entry) {
     Entry fresh = Rasterize(picture, level);
-    entry = &entries_.emplace(KeyOf(picture, level), std::move(fresh)).first->second;
+    entry = &entries.emplace(KeyOf(picture, level), std::move(fresh)).first->second;
   }
-  entry->last_frame = frame_;
+  entry->lastFrame = frame;
   return entry->placement;
 }
 
@@ -99,7 +99,7 @@ int TextureCache::LevelFor(const Picture& picture, float density) const {
   const float area = picture.width * picture.height;
   const float finest = std::min(picture.finest, std::sqrt(kLargestPixels / area));
   const bool capped = density >= finest;
-  const float exact = kLevelsPerOctave * std::log2((capped ? finest : density) / base_density_);
+  const float exact = kLevelsPerOctave * std::log2((capped ? finest : density) / baseDensity);
   if (!(exact > kCoarsestLevel)) return kCoarsestLevel;
   const bool oversampled = area * density * density <= kOversampledPixels;
   return static_cast<int>(std::ceil(exact - (capped ? 0 : kLevelTolerance))) + (oversampled && !capped);
@@ -107,26 +107,26 @@ int TextureCache::LevelFor(const Picture& picture, float density) const {
 
 TextureCache::Entry* TextureCache::Existing(const Picture& picture, int level) {
   for (int finer = 0; finer <= kReusedFinerLevels; ++finer) {
-    const auto found = entries_.find(KeyOf(picture, level + finer));
-    if (found != entries_.end() && (finer == 0 || found->second.own)) return &found->second;
+    const auto found = entries.find(KeyOf(picture, level + finer));
+    if (found != entries.end() && (finer == 0 || found->second.own)) return &found->second;
   }
   return nullptr;
 }
 
 TextureCache::Entry TextureCache::Rasterize(const Picture& picture, int level) {
-  const float density = std::min({base_density_ * std::exp2(static_cast<float>(level) / kLevelsPerOctave), picture.finest,
+  const float density = std::min({baseDensity * std::exp2(static_cast<float>(level) / kLevelsPerOctave), picture.finest,
                                   std::sqrt(kLargestPixels / (picture.width * picture.height)),
-                                  largest_side_ / std::max(picture.width, picture.height)});
+                                  largestSide / std::max(picture.width, picture.height)});
   const auto pixels = [density](float units) { return std::max(1, static_cast<int>(std::lround(units * density))); };
   Bitmap bitmap = picture.Rasterize(pixels(picture.width), pixels(picture.height));
-  if (premultiplied_) Premultiply(bitmap);
-  ++rasterized_;
+  if (isPremultiplied) Premultiply(bitmap);
+  ++rasterizedCount;
 
   const int width = bitmap.width, height = bitmap.height;
   if (const auto spot = PlaceInAtlas(width + 2 * kBorder, height + 2 * kBorder)) {
-    Upload(atlas_.get(), WithBorder(bitmap), spot->x, spot->y);
-    const float u = 1.f / packer_.width(), v = 1.f / packer_.height();
-    return {{atlas_.get(), (spot->x + kBorder) * u, (spot->y + kBorder) * v, width * u, height * v}};
+    Upload(atlas.get(), WithBorder(bitmap), spot->x, spot->y);
+    const float u = 1.f / packer.width(), v = 1.f / packer.height();
+    return {{atlas.get(), (spot->x + kBorder) * u, (spot->y + kBorder) * v, width * u, height * v}};
   }
   DropOwnTextures(bitmap.pixels.size());
   Texture own = CreateTexture(width, height);
@@ -136,38 +136,38 @@ TextureCache::Entry TextureCache::Rasterize(const Picture& picture, int level) {
 
 std::optional<ShelfPacker::Spot> TextureCache::PlaceInAtlas(int width, int height) {
   if (std::max(width, height) > kLargestAtlasSide || width * height > kLargestAtlasPixels) return std::nullopt;
-  const auto spot = packer_.Place(width, height);
-  if (spot || frame_ < atlas_kept_until_) return spot;
-  flush_();
-  std::erase_if(entries_, [](const auto& item) { return !item.second.own; });
-  packer_.Clear();
-  atlas_kept_until_ = frame_ + kAtlasRestFrames;
-  return packer_.Place(width, height);
+  const auto spot = packer.Place(width, height);
+  if (spot || frame < atlasKeptUntil) return spot;
+  flush();
+  std::erase_if(entries, [](const auto& item) { return !item.second.own; });
+  packer.Clear();
+  atlasKeptUntil = frame + kAtlasRestFrames;
+  return packer.Place(width, height);
 }
 
 // Textures of this frame and the last one stay: they are on screen.
-void TextureCache::DropOwnTextures(std::size_t room_for_pixels) {
+void TextureCache::DropOwnTextures(std::size_t roomForPixels) {
   for (;;) {
-    std::size_t total = room_for_pixels;
-    auto oldest = entries_.end();
-    for (auto item = entries_.begin(); item != entries_.end(); ++item) {
-      total += item->second.own_pixels;
-      const bool droppable = item->second.own && item->second.last_frame < frame_ - 1;
-      if (droppable && (oldest == entries_.end() || item->second.last_frame < oldest->second.last_frame)) oldest = item;
+    std::size_t total = roomForPixels;
+    auto oldest = entries.end();
+    for (auto item = entries.begin(); item != entries.end(); ++item) {
+      total += item->second.ownPixels;
+      const bool droppable = item->second.own && item->second.lastFrame < frame - 1;
+      if (droppable && (oldest == entries.end() || item->second.lastFrame < oldest->second.lastFrame)) oldest = item;
     }
-    if (total <= kOwnPixelBudget || oldest == entries_.end()) return;
-    entries_.erase(oldest);
+    if (total <= kOwnPixelBudget || oldest == entries.end()) return;
+    entries.erase(oldest);
   }
 }
 
 TextureCache::Texture TextureCache::CreateTexture(int width, int height) {
-  Texture texture(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+  Texture texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
   if (!texture) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
   const SDL_BlendMode over =
       SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                  SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-  premultiplied_ = SDL_SetTextureBlendMode(texture.get(), over) == 0;
-  if (!premultiplied_) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  isPremultiplied = SDL_SetTextureBlendMode(texture.get(), over) == 0;
+  if (!isPremultiplied) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }

@@ -29,14 +29,14 @@ class TextureCache {
   /// `flush` must draw whatever still refers to earlier placements.
   TextureCache(SDL_Renderer& renderer, std::function<void()> flush);
 
-  /// `canvas_scale` is the number of pixels per canvas unit.
-  void BeginFrame(float canvas_scale);
+  /// `canvasScale` is the number of pixels per canvas unit.
+  void BeginFrame(float canvasScale);
   /// `density` is the number of screen pixels that one unit of the picture covers.
   const Placement& Find(const Picture& picture, float density);
 
   /// Whether colours are multiplied by alpha. Only the software renderer cannot blend those.
-  bool premultiplied() const { return premultiplied_; }
-  int rasterized() const { return rasterized_; }
+  bool premultiplied() const { return isPremultiplied; }
+  int rasterized() const { return rasterizedCount; }
 
  private:
   struct TextureDeleter {
@@ -47,8 +47,8 @@ class TextureCache {
   struct Entry {
     Placement placement;
     Texture own;
-    std::size_t own_pixels = 0;
-    std::int64_t last_frame = 0;
+    std::size_t ownPixels = 0;
+    std::int64_t lastFrame = 0;
   };
 
   int LevelFor(const Picture& picture, float density) const;
@@ -56,19 +56,19 @@ class TextureCache {
   Entry Rasterize(const Picture& picture, int level);
   std::optional<ShelfPacker::Spot> PlaceInAtlas(int width, int height);
   Texture CreateTexture(int width, int height);
-  void DropOwnTextures(std::size_t room_for_pixels);
+  void DropOwnTextures(std::size_t roomForPixels);
 
-  SDL_Renderer& renderer_;
-  std::function<void()> flush_;
-  int largest_side_ = 0;
-  bool premultiplied_ = true;
-  float base_density_ = 0;
-  Texture atlas_;
-  ShelfPacker packer_{0, 0};
-  std::unordered_map<std::uint64_t, Entry> entries_;
-  std::int64_t frame_ = 0;
-  std::int64_t atlas_kept_until_ = 0;
-  int rasterized_ = 0;
+  SDL_Renderer& renderer;
+  std::function<void()> flush;
+  int largestSide = 0;
+  bool isPremultiplied = true;
+  float baseDensity = 0;
+  Texture atlas;
+  ShelfPacker packer{0, 0};
+  std::unordered_map<std::uint64_t, Entry> entries;
+  std::int64_t frame = 0;
+  std::int64_t atlasKeptUntil = 0;
+  int rasterizedCount = 0;
 };
 
 }  // namespace engine

@@ -17,11 +17,11 @@ constexpr float kMeasuringEm = 1000;
 /// Letters are drawn this much larger and then reduced, which hides that the library works in whole pixels.
 constexpr int kOversampling = 3;
 constexpr float kLargestOversampledEm = 96;
-constexpr SDL_Color kWhite{255, 255, 255, 255};
+constexpr SDL_Color kGlyphColor{255, 255, 255, 255};
 
 TTF_Font* Open(const std::string& file) {
   if (!TTF_WasInit()) TTF_Init();
-  TTF_Font* font = TTF_OpenFont(file.c_str(), static_cast<int>(kMeasuringEm));
+  TTF_Font* font = TTF_OpenFont(file.cStr(), static_cast<int>(kMeasuringEm));
   if (!font) throw std::runtime_error(fmt::format("{}: cannot open the font", file));
   TTF_SetFontHinting(font, TTF_HINTING_NONE);
   return font;
@@ -29,7 +29,7 @@ TTF_Font* Open(const std::string& file) {
 
 /// Draws the letter into `target` so that its ink is centred on (x, y).
 void Stamp(TTF_Font* font, char32_t letter, Bitmap& target, float x, float y) {
-  const Surface surface(TTF_RenderGlyph32_Blended(font, letter, kWhite));
+  const Surface surface(TTF_RenderGlyph32_Blended(font, letter, kGlyphColor));
   if (!surface) return;
   const Bitmap glyph = ToBitmap(*surface);
   int left = glyph.width, top = glyph.height, right = 0, bottom = 0;
@@ -42,11 +42,11 @@ void Stamp(TTF_Font* font, char32_t letter, Bitmap& target, float x, float y) {
       bottom = std::max(bottom, row + 1);
     }
   }
-  const int shift_x = static_cast<int>(std::lround(x - (left + right) / 2.f));
-  const int shift_y = static_cast<int>(std::lround(y - (top + bottom) / 2.f));
-  for (int row = std::max(top, -shift_y); row < std::min(bottom, target.height - shift_y); ++row) {
-    for (int column = std::max(left, -shift_x); column < std::min(right, target.width - shift_x); ++column) {
-      std::uint8_t& alpha = target.At(column + shift_x, row + shift_y).a;
+  const int shiftX = static_cast<int>(std::lround(x - (left + right) / 2.f));
+  const int shiftY = static_cast<int>(std::lround(y - (top + bottom) / 2.f));
+  for (int row = std::max(top, -shiftY); row < std::min(bottom, target.height - shiftY); ++row) {
+    for (int column = std::max(left, -shiftX); column < std::min(right, target.width - shiftX); ++column) {
+      std::uint8_t& alpha = target.At(column + shiftX, row + shiftY).a;
       alpha = static_cast<std::uint8_t>(std::min(255, alpha + glyph.At(column, row).a));
     }
   }
@@ -54,18 +54,18 @@ void Stamp(TTF_Font* font, char32_t letter, Bitmap& target, float x, float y) {
 
 }  // namespace
 
-Typeface::Typeface(const std::string& file) : measuring_(Open(file)), drawing_(Open(file)) {}
+Typeface::Typeface(const std::string& file) : measuring(Open(file)), drawing(Open(file)) {}
 
 Typeface::~Typeface() {
-  TTF_CloseFont(measuring_);
-  TTF_CloseFont(drawing_);
+  TTF_CloseFont(measuring);
+  TTF_CloseFont(drawing);
 }
 
-bool Typeface::Has(char32_t letter) const { return TTF_GlyphIsProvided32(measuring_, letter) != 0; }
+bool Typeface::Has(char32_t letter) const { return TTF_GlyphIsProvided32(measuring, letter) != 0; }
 
 float Typeface::Advance(char32_t letter) const {
   int advance = 0;
-  TTF_GlyphMetrics32(measuring_, letter, nullptr, nullptr, nullptr, nullptr, &advance);
+  TTF_GlyphMetrics32(measuring, letter, nullptr, nullptr, nullptr, nullptr, &advance);
   return advance / kMeasuringEm;
 }
 
@@ -76,38 +76,38 @@ float Typeface::Kerning(char32_t first, char32_t second) const {
   return (together - apart) / kMeasuringEm;
 }
 
-int Typeface::WidthOf(std::u32string_view letters) const {
+int Typeface::WidthOf(std::u32stringView letters) const {
   std::string text;
   for (const char32_t letter : letters) {
     utf8proc_uint8_t bytes[4];
     text.append(bytes, bytes + utf8proc_encode_char(static_cast<utf8proc_int32_t>(letter), bytes));
   }
   int width = 0;
-  TTF_SizeUTF8(measuring_, text.c_str(), &width, nullptr);
+  TTF_SizeUTF8(measuring, text.cStr(), &width, nullptr);
   return width;
 }
 
 Typeface::Box Typeface::InkOf(char32_t letter) const {
   int left = 0, right = 0, bottom = 0, top = 0;
-  TTF_GlyphMetrics32(measuring_, letter, &left, &right, &bottom, &top, nullptr);
+  TTF_GlyphMetrics32(measuring, letter, &left, &right, &bottom, &top, nullptr);
   return {left / kMeasuringEm, bottom / kMeasuringEm, right / kMeasuringEm, top / kMeasuringEm};
 }
 
 Bitmap Typeface::Rasterize(char32_t letter, float outline, Box box, int width, int height) {
-  const float wanted_em = height / (box.top - box.bottom);
-  const int em = std::max(1, static_cast<int>(wanted_em * (wanted_em > kLargestOversampledEm ? 1 : kOversampling)));
+  const float wantedEm = height / (box.top - box.bottom);
+  const int em = std::max(1, static_cast<int>(wantedEm * (wantedEm > kLargestOversampledEm ? 1 : kOversampling)));
   const auto pixels = [em](float ems) { return std::max(1, static_cast<int>(std::lround(ems * em))); };
   Bitmap large(pixels(box.right - box.left), pixels(box.top - box.bottom), {255, 255, 255, 0});
 
   const Box ink = InkOf(letter);
   const float x = ((ink.left + ink.right) / 2 - box.left) * em;
   const float y = (box.top - (ink.top + ink.bottom) / 2) * em;
-  TTF_SetFontSize(drawing_, em);
-  Stamp(drawing_, letter, large, x, y);
+  TTF_SetFontSize(drawing, em);
+  Stamp(drawing, letter, large, x, y);
   if (outline > 0) {
-    TTF_SetFontOutline(drawing_, pixels(outline));
-    Stamp(drawing_, letter, large, x, y);
-    TTF_SetFontOutline(drawing_, 0);
+    TTF_SetFontOutline(drawing, pixels(outline));
+    Stamp(drawing, letter, large, x, y);
+    TTF_SetFontOutline(drawing, 0);
   }
   return Resized(large, width, height);
 }

@@ -30,10 +30,10 @@ class Typeface {
   Bitmap Rasterize(char32_t letter, float outline, Box box, int width, int height);
 
  private:
-  int WidthOf(std::u32string_view letters) const;
+  int WidthOf(std::u32stringView letters) const;
 
-  _TTF_Font* measuring_ = nullptr;
-  _TTF_Font* drawing_ = nullptr;
+  _TTF_Font* measuring = nullptr;
+  _TTF_Font* drawing = nullptr;
 };
 
 }  // namespace engine

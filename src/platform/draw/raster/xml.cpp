@@ -13,7 +13,7 @@ constexpr std::string_view kNameEnd = " \t\r\n=/<>\"'";
 
 class XmlParser {
  public:
-  explicit XmlParser(std::string_view text) : rest_(text) {}
+  explicit XmlParser(std::string_view text) : rest(text) {}
 
   XmlElement Document() {
     SkipToTag();
@@ -23,7 +23,7 @@ class XmlParser {
  private:
   XmlElement Element() {
     Expect("<");
-    XmlElement element{.name = Name(), .line = line_};
+    XmlElement element{.name = Name(), .line = line};
     for (SkipSpace(); !Accept(">"); SkipSpace()) {
       if (Accept("/>")) return element;
       element.attributes.push_back(Attribute());
@@ -40,7 +40,7 @@ class XmlParser {
     SkipSpace();
     Expect("=");
     SkipSpace();
-    const std::string_view quote = rest_.starts_with('\'') ? "'" : "\"";
+    const std::string_view quote = rest.starts_with('\'') ? "'" : "\"";
     Expect(quote);
     std::string value(TakeUntil(quote));
     Expect(quote);
@@ -48,35 +48,35 @@ class XmlParser {
   }
 
   std::string Name() {
-    const std::string_view name = Take(rest_.find_first_of(kNameEnd));
+    const std::string_view name = Take(rest.find_first_of(kNameEnd));
     if (name.empty()) Fail("expected a name");
     return std::string(name);
   }
 
   /// Skips text, comments and declarations.
   void SkipToTag() {
-    for (TakeUntil("<"); rest_.starts_with("<!") || rest_.starts_with("<?"); TakeUntil("<")) {
-      TakeUntil(rest_.starts_with("<!--") ? "-->" : ">");
+    for (TakeUntil("<"); rest.starts_with("<!") || rest.starts_with("<?"); TakeUntil("<")) {
+      TakeUntil(rest.starts_with("<!--") ? "-->" : ">");
     }
   }
 
-  void SkipSpace() { Take(rest_.find_first_not_of(kSpace)); }
+  void SkipSpace() { Take(rest.find_first_not_of(kSpace)); }
 
   std::string_view TakeUntil(std::string_view mark) {
-    const std::size_t found = rest_.find(mark);
+    const std::size_t found = rest.find(mark);
     if (found == std::string_view::npos) Fail("the file ends too early");
     return Take(found);
   }
 
   std::string_view Take(std::size_t count) {
-    const std::string_view taken = rest_.substr(0, count);
-    line_ += static_cast<int>(std::count(taken.begin(), taken.end(), '\n'));
-    rest_.remove_prefix(taken.size());
+    const std::string_view taken = rest.substr(0, count);
+    line += static_cast<int>(std::count(taken.begin(), taken.end(), '\n'));
+    rest.remove_prefix(taken.size());
     return taken;
   }
 
   bool Accept(std::string_view token) {
-    if (!rest_.starts_with(token)) return false;
+    if (!rest.starts_with(token)) return false;
     Take(token.size());
     return true;
   }
@@ -86,11 +86,11 @@ class XmlParser {
   }
 
   [[noreturn]] void Fail(std::string_view what) const {
-    throw std::runtime_error(fmt::format("line {}: {}", line_, what));
+    throw std::runtime_error(fmt::format("line {}: {}", line, what));
   }
 
-  std::string_view rest_;
-  int line_ = 1;
+  std::string_view rest;
+  int line = 1;
 };
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+#include "platform/draw/draw_list.h"
+#include "platform/draw/raster/texture_cache.h"
+
+namespace engine {
+
+/// Hands draw lists to the graphics device in as few calls as their textures and clips allow.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer& device);
+
+  /// Draws the list into `area` of the window, in pixels, and returns the number of draw calls that took.
+  int Submit(const DrawList& list, const SDL_Rect& area);
+
+ private:
+  void SetClip(const Box& box);
+  void Append(std::span<const DrawList::Quad> quads, const TextureCache::Placement& placement, bool additive);
+  void Flush();
+  SDL_FPoint ToPixels(Vec2 point) const { return {point.x * scale, height - point.y * scale}; }
+
+  SDL_Renderer& device;
+  TextureCache textures;
+  SDL_Texture* texture = nullptr;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  float scale = 1, height = 0;
+  int calls = 0;
+};
+
+}  // namespace engine
