@@ -11,6 +11,8 @@ inline constexpr float kCanvasHeight = 720;
 Vec2 ScreenSize();
 /// Raised after the window's shape has changed.
 Event<>& ScreenResized();
+/// For the window to call.
+void SetScreenSize(Vec2 size);
 
 /// Looks at the world from its object's position.
 class Camera : public Component {
@@ -25,6 +27,8 @@ class Camera : public Component {
   float aspect() const { return ScreenSize().x / ScreenSize().y; }
   /// The part of the world in view.
   Box View() const;
+  /// From the world to canvas units.
+  Affine ViewMatrix() const;
   Vec2 WorldToScreen(Vec2 world) const;
   Vec2 ScreenToWorld(Vec2 screen) const;
 

@@ -30,6 +30,19 @@ class Graphic : public Component {
   void Describe(Fields& fields) override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class LiveGraphics;
+
+  int liveIndex = -1;
+};
+
+/// A graphic that draws the graphics below its object itself, as a canvas does; they are not sorted in the world.
+class GraphicGroup : public Graphic {
+ public:
+  /// Drawn over the whole world, by `sortingOrder` alone, with its object's world taken as canvas units. Otherwise it
+  /// is sorted in the world as one graphic.
+  bool onScreen = true;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/core/color.h"
 #include "platform/core/math.h"
@@ -8,9 +9,11 @@
 
 namespace engine {
 
+struct DrawList;
+
 enum class Blend { kNormal, kAdd };
 
-/// Collects one frame's triangles into batches. Every matrix maps into canvas units: 720 high, origin bottom left.
+/// Collects one frame's triangles in a draw list. Every matrix maps into canvas units: 720 high, origin bottom left.
 class Painter {
  public:
   /// A corner of a triangle; `uv` is a fraction of the sprite from its bottom left.
@@ -18,6 +21,9 @@ class Painter {
     Vec2 position, uv;
     Color color;
   };
+
+  /// Empties `list`, keeping its memory, and draws into it.
+  Painter(DrawList& list, Vec2 screenSize, float pixelScale);
 
   /// The whole sprite, its `bounds()` mapped by `matrix`.
   void Draw(Sprite sprite, const Affine& matrix, Color color);
@@ -27,8 +33,9 @@ class Painter {
   void DrawSliced(Sprite sprite, const Box& box, float borderScale, const Affine& matrix, Color color);
   /// Three vertices a triangle. `drawnSize`, the local size of the whole sprite, sets how finely it is rasterised.
   void DrawTriangles(Sprite sprite, Vec2 drawnSize, std::span<const Vertex> vertices, const Affine& matrix);
-  /// A smooth line through the points.
-  void DrawLine(std::span<const Vec2> points, float width, const Affine& matrix, Color color);
+  /// A smooth line through the points, with round ends. With a `nib`, the line is that sprite's middle column drawn
+  /// along it, and the ends are its halves: a soft dot gives a glow.
+  void DrawLine(std::span<const Vec2> points, float width, const Affine& matrix, Color color, Sprite nib = {});
 
   /// Holds until it is set again; every Graphic starts with kNormal.
   void SetBlend(Blend blend);
@@ -36,9 +43,21 @@ class Painter {
   void PushClip(const Box& box);
   void PopClip();
   /// The clip or the screen: what lies outside need not be drawn.
-  const Box& visibleBox() const;
+  const Box& visibleBox() const { return visible; }
   /// Screen pixels to a canvas unit.
-  float pixelScale() const;
+  float pixelScale() const { return scale; }
+
+ private:
+  /// `squaredScale`: the square of how many canvas units one unit of the sprite covers.
+  void Quad(const SpriteData& sprite, float squaredScale, const Box& region, const Box& box, const Affine& matrix,
+            Color color);
+  void Count(const SpriteData& sprite, float squaredScale);
+
+  DrawList& list;
+  Box visible;
+  float scale;
+  Blend blend = Blend::kNormal;
+  int clip = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 /// In the world, a picture's units are this many to one world unit; in the UI they are canvas units.
 inline constexpr float kPictureUnitsPerWorldUnit = 72;
 
+struct Bitmap;
 struct SpriteData;
 
 /// A picture, rasterised when first drawn. A cheap handle; empty by default.
@@ -17,11 +19,17 @@ class Sprite {
  public:
   Sprite() = default;
   explicit Sprite(SpriteData* data) : picture(data) {}
-  /// "art/logo" (an .svg or .png), or "art/icons#coin" (a symbol of a sheet), optionally followed by "@palette".
+  /// "art/logo" (an .svg or .png), or "art/icons#coin" (a symbol of a sheet), followed by any number of "@palette".
   /// Throws ContentError when there is no such picture.
   static Sprite Load(std::string_view path);
   /// Empty when there is no such picture.
   static Sprite Find(std::string_view path);
+  /// Pixels as a sprite, one to the unit, that stays for the whole run. `pivot` is a fraction from the bottom left.
+  static Sprite FromBitmap(Bitmap bitmap, Vec2 pivot = {0.5f, 0.5f});
+  /// A PNG or JPEG file outside the content, read once. Empty when it is missing or no picture.
+  static Sprite FindFile(const std::string& file);
+  /// The paths of the pictures in one file of the content, given without its extension: itself and its symbols.
+  static std::vector<std::string> PathsIn(std::string_view file);
 
   explicit operator bool() const { return picture != nullptr; }
   bool operator==(const Sprite&) const = default;
@@ -31,6 +39,8 @@ class Sprite {
   Vec2 size() const { return bounds().size(); }
   /// The nine-slice borders: left and bottom in `min`, right and top in `max`.
   Box borders() const;
+  /// Its pixels at `scale` to the unit.
+  Bitmap ToBitmap(float scale = 1) const;
   SpriteData* data() const { return picture; }
 
  private:

@@ -21,7 +21,7 @@ constexpr SDL_Color kGlyphColor{255, 255, 255, 255};
 
 TTF_Font* Open(const std::string& file) {
   if (!TTF_WasInit()) TTF_Init();
-  TTF_Font* font = TTF_OpenFont(file.cStr(), static_cast<int>(kMeasuringEm));
+  TTF_Font* font = TTF_OpenFont(file.c_str(), static_cast<int>(kMeasuringEm));
   if (!font) throw std::runtime_error(fmt::format("{}: cannot open the font", file));
   TTF_SetFontHinting(font, TTF_HINTING_NONE);
   return font;
@@ -76,14 +76,14 @@ float Typeface::Kerning(char32_t first, char32_t second) const {
   return (together - apart) / kMeasuringEm;
 }
 
-int Typeface::WidthOf(std::u32stringView letters) const {
+int Typeface::WidthOf(std::u32string_view letters) const {
   std::string text;
   for (const char32_t letter : letters) {
     utf8proc_uint8_t bytes[4];
     text.append(bytes, bytes + utf8proc_encode_char(static_cast<utf8proc_int32_t>(letter), bytes));
   }
   int width = 0;
-  TTF_SizeUTF8(measuring, text.cStr(), &width, nullptr);
+  TTF_SizeUTF8(measuring, text.c_str(), &width, nullptr);
   return width;
 }
 

@@ -30,7 +30,7 @@ class Typeface {
   Bitmap Rasterize(char32_t letter, float outline, Box box, int width, int height);
 
  private:
-  int WidthOf(std::u32stringView letters) const;
+  int WidthOf(std::u32string_view letters) const;
 
   _TTF_Font* measuring = nullptr;
   _TTF_Font* drawing = nullptr;
