@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace support {
+namespace testing_support {
 
 /// A real web server on 127.0.0.1 that answers as the test says and remembers what it was asked.
 class LoopbackServer {
@@ -48,4 +48,4 @@ class LoopbackServer {
   std::unique_ptr<Impl> impl;
 };
 
-}  // namespace support
+}  // namespace testing_support

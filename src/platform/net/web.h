@@ -73,7 +73,7 @@ inline constexpr std::string_view kPackagedHost = "packaged.invalid";
 /// Longer replies fail.
 inline constexpr std::size_t kMaxReplyBytes = 16 << 20;
 
-/// Moves the open requests on without waiting, and delivers those that have ended. Called once a frame.
+/// Moves the open requests on without waiting, and delivers those that have ended. Every frame does this.
 void Poll();
 
 /// Waits until every open request has ended; the next Poll delivers them. For scripted runs and tests.

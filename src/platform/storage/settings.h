@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/json.h"
+
 namespace engine {
 
 /// The values a player or an operator may change without rebuilding. content/settings.json holds every default.
@@ -17,13 +19,22 @@ using Value = std::variant<bool, int, float, std::string>;
 /// reads as its default.
 void Load(const std::string& overrideFile = {});
 
-/// One line for each setting: its name, its value and its help.
+/// Overrides one setting, as a line of a settings file would. Throws std::runtime_error for a bad name or value.
+void Set(std::string_view name, const Json& value);
+
+/// One line for each setting: its name and its help.
 std::string Help();
 
 /// Whether cheat keys and debug panels are on.
 bool Developer();
 
 }  // namespace settings
+
+/// Asks for a text setting of exactly this many bytes.
+struct ExactLength {
+  explicit ExactLength(std::size_t bytes) : bytes(bytes) {}
+  std::size_t bytes;
+};
 
 /// The part of a Setting that does not depend on its type.
 class SettingBase {
@@ -32,7 +43,8 @@ class SettingBase {
   SettingBase& operator=(const SettingBase&) = delete;
 
  protected:
-  SettingBase(std::string_view name, std::string_view help, settings::Value kind, std::vector<std::string> choices);
+  SettingBase(std::string_view name, std::string_view help, settings::Value kind, std::vector<std::string> choices,
+              std::size_t length = 0);
   const settings::Value& Current() const;
 
  private:
@@ -49,14 +61,10 @@ class Setting : public SettingBase {
   /// A text setting with `choices` accepts nothing else.
   Setting(std::string_view name, std::string_view help, std::vector<std::string> choices = {})
       : SettingBase(name, help, T{}, std::move(choices)) {}
+  Setting(std::string_view name, std::string_view help, ExactLength length)
+      : SettingBase(name, help, T{}, {}, length.bytes) {}
 
   const T& Get() const { return std::get<T>(Current()); }
 };
 
-namespace settings {
-
-/// Overrides one setting, as a line of a settings file would. Throws std::runtime_error for a bad name or value.
-void Set(std::string_view name, Value value);
-
-}  // namespace settings
 }  // namespace engine

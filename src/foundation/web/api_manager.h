@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "foundation/scene/singleton.h"
+#include "platform/net/web.h"
+
+namespace Myapi {
+
+class BaseApi;
+
+/// The SDK's road to web servers. Every request returns at once and ends in exactly one callback, in a later frame.
+///
+/// `timeout` is in seconds; 0 or less is none. With `isgetCache` a cached body answers in place of the server, and with
+/// `isCache` a successful body is cached. The cache goes by the address alone and never expires.
+class ApiManager : public sdk::FirstInstance<ApiManager> {
+ public:
+  /// Gets the body, or the error's text. May be empty.
+  using Result = std::function<void(bool ok, const std::string& text)>;
+  using Bytes = std::vector<std::uint8_t>;
+  using Form = std::map<std::string, std::string>;
+
+  void getRequest(const std::string& urlget, Result result, int timeout = 0, bool isgetCache = false,
+                  bool isCache = false);
+  void postRequest(const std::string& urlpost, Result result, int timeout = 0, bool isgetCache = false,
+                   bool isCache = false);
+  /// The text, URL-encoded, is the body.
+  void postRequest(const std::string& urlpost, const std::string& data, Result result, int timeout = 0,
+                   bool isgetCache = false, bool isCache = false);
+  /// The bytes are a JSON body.
+  void postRequest(const std::string& urlpost, const Bytes& bytes, Result result, int timeout = 0,
+                   bool isgetCache = false, bool isCache = false);
+  /// `dicfiles` maps a field's name to the path of the file to send in it.
+  void postRequest(const std::string& urlpost, const Form& field, const Form& dicfiles, Result result, int timeout = 0,
+                   bool isgetCache = false, bool isCache = false);
+
+  /// Answers (true, milliseconds since 1970 UTC) by the "date" header of a public page, or (false, -1).
+  void getTimeOnline(std::function<void(bool ok, std::int64_t time)> result);
+
+  /// Empty when nothing is cached.
+  static std::string getCache(const std::string& url);
+  static void saveCache(const std::string& url, const std::string& dataurl);
+
+  /// The first registered request object of that class, or none.
+  template <class T>
+  T* checkApi() const {
+    for (BaseApi* api : listApi) {
+      if (auto* match = dynamic_cast<T*>(api)) return match;
+    }
+    return nullptr;
+  }
+
+  /// Request objects to use in place of those that SingleTonApi would make. They must last the whole run.
+  std::vector<BaseApi*> listApi;
+
+ private:
+  void Send(engine::WebRequest request, Result result, int timeout, bool isgetCache, bool isCache);
+};
+
+}  // namespace Myapi

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "platform/storage/prefs.h"
+
+struct sqlite3;
+
+namespace engine::prefs {
+
+/// The file is not a preferences store any more, as opposed to being out of reach for now.
+struct DamagedFile : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// The SQLite file behind the preferences. Every operation throws DamagedFile or std::runtime_error when it fails.
+class PrefsFile {
+ public:
+  /// Opens the file and checks that it is whole; a missing one is created.
+  explicit PrefsFile(std::string path);
+
+  /// Whether the file held no store when it was opened.
+  bool wasBlank() const { return blank; }
+
+  Entries ReadAll();
+
+  /// Makes the file agree with `entries` on the given keys, in one transaction.
+  void Write(const Entries& entries, const std::set<std::string>& keys);
+
+  /// Replaces `backupPath` with a copy of the store.
+  void BackUp(const std::string& backupPath);
+
+ private:
+  class Statement;
+
+  void Execute(const char* sql);
+  [[noreturn]] void Fail(int code) const;
+
+  std::string path;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+  bool blank = false;
+};
+
+}  // namespace engine::prefs
