@@ -58,7 +58,7 @@ class BasePopup : public engine::Component {
   engine::CanvasGroup& Group();
   void Log(std::string_view step) const;
 
-  /// Unless they are set, the clips "PopupShow" and "PopupHide" of the object's Animation.
+  /// Unless they are set, the first and second clip of the object's Animation.
   engine::Clip showAnimationClip, hideAnimationClip;
   engine::Action onShown, onHidden;
   bool showed = false;

@@ -15,6 +15,8 @@ class Animation : public ClipPlayer {
   void AddClip(const Clip& clip);
   /// Empty when it has none of that name.
   Clip FindClip(std::string_view name) const;
+  /// Its own clips in their authored order; empty beyond the last.
+  Clip ClipAt(std::size_t index) const { return index < clips.size() ? clips[index] : Clip(); }
 
   void Describe(Fields& fields) override;
   void Listen(Messages& messages) override;

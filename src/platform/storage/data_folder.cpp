@@ -1,0 +1,85 @@
+#include "platform/storage/data_folder.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/storage/files.h"
+
+namespace engine::data_folder {
+namespace {
+
+/// Holds a folder against other processes. The system lets go of it however the process ends.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder)
+      : descriptor(open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+    if (descriptor < 0) {
+      throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", folder, std::strerror(errno)));
+    }
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      close(descriptor);
+      throw std::runtime_error(
+          fmt::format("another copy of the game is using {}; close it, or choose another --data-dir", folder));
+    }
+  }
+  FolderLock(const FolderLock&) = delete;
+  ~FolderLock() { close(descriptor); }
+
+ private:
+  int descriptor;
+};
+
+struct TemporaryFolder {
+  TemporaryFolder() {
+    if (!mkdtemp(path.data()))
+      throw std::runtime_error(fmt::format("cannot create {}: {}", path, std::strerror(errno)));
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+
+  std::string path = std::filesystem::temp_directory_path() / "quillmar-XXXXXX";
+};
+
+std::string openedPath;
+std::unique_ptr<FolderLock> lock;
+
+}  // namespace
+
+std::string DefaultPath() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/quillmar";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] != '\0') return std::string(home) + "/.local/share/quillmar";
+  throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; name a folder for saves with --data-dir");
+}
+
+void Open(const std::string& path) {
+  files::CreateFolder(path);
+  const std::string folder = std::filesystem::canonical(path);
+  if (folder == openedPath) return;
+  lock = std::make_unique<FolderLock>(folder);
+  openedPath = folder;
+}
+
+const std::string& Path() {
+  if (!openedPath.empty()) return openedPath;
+  static const TemporaryFolder temporary;
+  return temporary.path;
+}
+
+std::string PathOf(std::string_view relativePath) {
+  return fmt::format("{}{}{}", Path(), relativePath.starts_with('/') ? "" : "/", relativePath);
+}
+
+}  // namespace engine::data_folder

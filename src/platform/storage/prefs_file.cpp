@@ -1,0 +1,127 @@
+#include "platform/storage/prefs_file.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <limits>
+
+#include "platform/storage/files.h"
+
+namespace engine::prefs {
+
+class PrefsFile::Statement {
+ public:
+  Statement(const PrefsFile& file, const char* sql) : file(file) {
+    Check(sqlite3_prepare_v2(file.database.get(), sql, -1, &handle, nullptr));
+  }
+  Statement(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(handle); }
+
+  /// Runs the statement to its end with the given parameters.
+  template <class... Values>
+  void Run(const Values&... values) {
+    int index = 0;
+    (Bind(++index, values), ...);
+    while (NextRow()) {
+    }
+    sqlite3_reset(handle);
+  }
+
+  bool NextRow() {
+    const int code = sqlite3_step(handle);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) file.Fail(code);
+    return code == SQLITE_ROW;
+  }
+
+  std::string Text(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(handle, column)) : std::string();
+  }
+
+  Value Column(int column) const {
+    switch (sqlite3_column_type(handle, column)) {
+      case SQLITE_INTEGER:
+        return sqlite3_column_int(handle, column);
+      case SQLITE_FLOAT:
+        return static_cast<float>(sqlite3_column_double(handle, column));
+      case SQLITE_NULL:  // how SQLite keeps a NaN
+        return std::numeric_limits<float>::quiet_NaN();
+      default:
+        return Text(column);
+    }
+  }
+
+ private:
+  void Bind(int index, int number) { Check(sqlite3_bind_int(handle, index, number)); }
+  void Bind(int index, float number) { Check(sqlite3_bind_double(handle, index, number)); }
+  void Bind(int index, const std::string& text) {
+    Check(sqlite3_bind_text64(handle, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+  }
+  void Check(int code) const {
+    if (code != SQLITE_OK) file.Fail(code);
+  }
+
+  const PrefsFile& file;
+  sqlite3_stmt* handle = nullptr;
+};
+
+PrefsFile::PrefsFile(std::string filePath) : path(std::move(filePath)), database(nullptr, &sqlite3_close) {
+  sqlite3* handle = nullptr;
+  const int code = sqlite3_open(path.c_str(), &handle);
+  database.reset(handle);
+  if (code != SQLITE_OK) Fail(code);
+
+  // Closing a damaged file must leave it exactly as it was found.
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (Statement check(*this, "PRAGMA quick_check"); !check.NextRow() || check.Text(0) != "ok") Fail(SQLITE_CORRUPT);
+  blank = !Statement(*this, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'").NextRow();
+  sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  Execute("PRAGMA journal_mode = WAL");
+  Execute("PRAGMA synchronous = NORMAL");
+  Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+Entries PrefsFile::ReadAll() {
+  Entries entries;
+  Statement select(*this, "SELECT key, value FROM prefs");
+  while (select.NextRow()) entries.emplace(select.Text(0), select.Column(1));
+  return entries;
+}
+
+void PrefsFile::Write(const Entries& entries, const std::set<std::string>& keys) {
+  try {
+    Execute("BEGIN IMMEDIATE");
+    Statement store(*this, "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
+    Statement erase(*this, "DELETE FROM prefs WHERE key = ?");
+    for (const std::string& key : keys) {
+      if (const auto entry = entries.find(key); entry != entries.end()) {
+        std::visit([&](const auto& value) { store.Run(key, value); }, entry->second);
+      } else {
+        erase.Run(key);
+      }
+    }
+    Execute("COMMIT");
+  } catch (...) {
+    sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void PrefsFile::BackUp(const std::string& backupPath) {
+  const std::string draft = backupPath + ".draft";
+  files::Remove(draft);
+  Statement(*this, "VACUUM INTO ?").Run(draft);
+  std::filesystem::rename(draft, backupPath);
+}
+
+void PrefsFile::Execute(const char* sql) { Statement(*this, sql).Run(); }
+
+void PrefsFile::Fail(int code) const {
+  const std::string message = fmt::format("cannot use the saved game {}: {}", path, sqlite3_errstr(code));
+  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw DamagedFile(message);
+  throw std::runtime_error(message);
+}
+
+}  // namespace engine::prefs
