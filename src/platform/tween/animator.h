@@ -24,6 +24,7 @@ class Animator : public ClipPlayer {
   void Listen(Messages& messages) override;
   void OnEnable() override;
   void OnAnimate() override;
+  void OnDisable() override;
 
  private:
   /// Without a trigger or a bool it is taken when the clip of `from` ends.

@@ -29,10 +29,12 @@ class ClipPlayer : public Component {
   /// Shows the pose at `fraction` of the clip at once.
   void Begin(const Clip& clip, float fraction);
   void Advance();
+  /// Reports the objects that a clip names and this one lacks.
+  void CheckTargets(const Clip& clip, Fields& fields) const;
 
  private:
   void Pose();
-  void Shift(Object& target, Vec2 offset);
+  void Shift(Object& target, Vec2 offset, bool fromRest);
   void QueueEvents(float from, float to);
 
   Clip current;

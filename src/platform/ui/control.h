@@ -12,7 +12,7 @@ namespace engine {
 class Control : public CanvasEffect, public PointerHandler {
  public:
   bool usable() const { return isUsable; }
-  void SetUsable(bool value) { isUsable = value; }
+  void SetUsable(bool value);
   /// It is visible, enabled and usable, and no group above locks it.
   bool AcceptsInput() const;
   /// A finger that came down on it is still down, wherever it is now.

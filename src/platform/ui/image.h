@@ -29,6 +29,8 @@ class Image : public Graphic {
   void SetNativeSize();
   bool Blocks() const;
 
+  /// Without a rectangle, the sprite at its own size.
+  Box LocalBounds() const override;
   void Draw(Painter& painter, const Affine& matrix, Color tint) override;
   void Describe(Fields& fields) override;
 

@@ -48,7 +48,6 @@ class LayoutGroup : public Component {
     Ref<Object> child;
     Vec2 corner, size;
     float grow = 0;
-    bool operator==(const Cell&) const = default;
   };
 
   /// Gives the cells, which come with their children's sizes, their boxes in `room`; returns the block's size.
@@ -58,6 +57,8 @@ class LayoutGroup : public Component {
   static void ArrangeAll();
   static const bool kHooked;
   void Arrange();
+  /// Whether anything had to move.
+  bool ArrangeOnce();
   std::vector<Cell> Cells() const;
 
   std::vector<Cell> placed;

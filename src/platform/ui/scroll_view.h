@@ -44,6 +44,8 @@ class ScrollView : public Mask, public PointerHandler {
  private:
   /// 1 along the axes that scroll, else 0.
   Vec2 Axes() const;
+  /// How much larger the content is than the view; negative where it is smaller.
+  Vec2 Excess() const;
   /// How far the content can move.
   Vec2 Range() const;
   /// How far the view's top left corner lies right of and below the content's.
@@ -55,7 +57,9 @@ class ScrollView : public Mask, public PointerHandler {
   void PlaceScrollbar();
 
   Ref<Object> contents, scrollbar;
-  Vec2 velocity, wheelTravel, dragged;
+  Vec2 velocity, wheelTravel;
+  /// Where the finger would have it, ends or not, and how far it has moved in this frame.
+  Vec2 dragged, dragStep;
   bool dragging = false;
 };
 

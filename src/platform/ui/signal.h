@@ -14,6 +14,9 @@ class Source;
 /// The messages that content has bound to an event: "Close", "Buy:3", {"to": "Hud", "send": "Attack"}, or a list.
 class MessageBindings {
  public:
+  MessageBindings() = default;
+  explicit MessageBindings(std::string_view message) { Add(message, nullptr); }
+
   void Read(const Json& json, Source& source);
   bool IsBound() const { return !bindings.empty(); }
   /// Each goes to the nearest object that handles it, from `sender` (or its "to") up; it is an error if none does.
@@ -25,6 +28,9 @@ class MessageBindings {
     std::string message, text;
     Ref<Object> receiver;
   };
+
+  void Add(std::string_view message, Object* receiver);
+
   std::vector<Binding> bindings;
 };
 
