@@ -19,7 +19,8 @@ struct Item {
   Graphic* graphic;
 
   bool operator<(const Item& other) const {
-    return std::tie(layer, order, nearness, sequence) < std::tie(other.layer, other.order, other.nearness, other.sequence);
+    return std::tie(layer, order, nearness, sequence) <
+           std::tie(other.layer, other.order, other.nearness, other.sequence);
   }
 };
 
@@ -32,11 +33,15 @@ class GroupFinder {
     std::sort(byObject.begin(), byObject.end());
   }
 
+  GraphicGroup* On(const Object& object) const {
+    const auto found = std::lower_bound(byObject.begin(), byObject.end(), Entry(&object, nullptr));
+    return found != byObject.end() && found->first == &object ? found->second : nullptr;
+  }
+
   GraphicGroup* Around(const Object& object) const {
     GraphicGroup* outermost = nullptr;
     for (const Object* each = &object; each; each = each->parent()) {
-      const auto found = std::lower_bound(byObject.begin(), byObject.end(), Entry(each, nullptr));
-      if (found != byObject.end() && found->first == each) outermost = found->second;
+      if (GraphicGroup* group = On(*each)) outermost = group;
     }
     return outermost;
   }
@@ -53,7 +58,10 @@ const std::vector<Item>& SortedGraphics() {
   groups.Reset(LiveGraphics::Get().groups());
   for (Graphic* graphic : LiveGraphics::Get().All()) {
     const GraphicGroup* group = groups.Around(graphic->object());
-    if (group && group != graphic) continue;
+    if (group && group != graphic) {
+      group = groups.On(graphic->object());
+      if (group != graphic || !group->onScreen) continue;
+    }
     const bool onScreen = group && group->onScreen;
     items.push_back({onScreen ? kScreenLayer : static_cast<int>(graphic->sortingLayer), graphic->sortingOrder,
                      onScreen ? 0 : -graphic->object().position().z, static_cast<int>(items.size()), graphic});

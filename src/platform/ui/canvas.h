@@ -6,20 +6,17 @@ namespace engine {
 
 /// Draws everything below it in sibling order. A screen canvas covers the window, above the world and above canvases
 /// of a lower `sortingOrder`. A world canvas is sorted in the world as one graphic, and takes no input.
-class Canvas : public Graphic {
+class Canvas : public GraphicGroup {
  public:
   /// Inside another screen canvas: drawn and hit by its own `sortingOrder`, not in its place among its siblings.
   bool overrideSorting = false;
 
   bool isWorld() const { return world; }
-  /// The nearest canvas on that object or above it; cheap enough for every frame.
+  /// The canvas on that object, and the nearest on it or above it; cheap enough for every frame.
+  static Canvas* On(const Object& object);
   static Canvas* Of(const Object& object);
-  /// Whether a canvas draws this graphic, so that the world must not.
-  static bool Draws(const Graphic& graphic);
   /// The enabled screen canvases that have an order of their own, back to front.
   static std::vector<Canvas*> OnScreen();
-  /// Draws them all; called after the world is drawn.
-  static void DrawScreen(Painter& painter);
 
   ~Canvas() override;
   void Draw(Painter& painter, const Affine& matrix, Color tint) override;
@@ -27,12 +24,13 @@ class Canvas : public Graphic {
   void OnCreate() override;
   void OnWake() override;
   void OnEnable() override;
+  void OnLateFrame() override { FollowParent(); }
   void OnDisable() override;
+  void OnDestroy() override { Graphic::OnDisable(); }
 
  private:
-  Canvas* Outer() const;
-  void Enlist();
-  void CoverScreen();
+  /// The outermost screen canvas covers the screen and is sorted there; what a nested one does depends on its fields.
+  void FollowParent();
 
   bool world = false;
   const Object* listedUnder = nullptr;

@@ -19,7 +19,7 @@ void Visit(Object& object, CanvasState state, const CanvasVisitor& visit) {
     if (!child->activeSelf()) continue;
     CanvasState inner = state;
     if (const Canvas* nested = Canvas::On(*child)) {
-      if (!nested->enabled() || nested->IsSortedOnScreen()) continue;
+      if (!nested->enabled() || nested->onScreen) continue;
       inner.tint = inner.tint * nested->color;
     }
     inner.matrix = state.matrix * child->LocalMatrix();

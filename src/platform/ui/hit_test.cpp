@@ -58,7 +58,7 @@ Object* Bubble(Object* hit, const HandlerTest& test) {
   for (Object* each = hit; each; each = each->parent()) {
     if (!HandlersOn(*each, test).empty()) return IsInteractable(*each) ? each : nullptr;
     const Canvas* canvas = Canvas::On(*each);
-    if (canvas && canvas->IsSortedOnScreen()) break;
+    if (canvas && canvas->onScreen) break;
   }
   return nullptr;
 }
