@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include "foundation/popups/popup_manager.h"
+#include "foundation/screens/screen_manager.h"
+#include "foundation/seam.h"
+#include "platform/input/input.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/inspect.h"
+#include "platform/ui/text.h"
+#include "support/log_capture.h"
+
+namespace GamePlugins {
+namespace {
+
+using engine::Scene;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> events;
+
+engine::Action Note(std::string event) {
+  return [event] { events.push_back(event); };
+}
+
+class TestDialog : public BasePopup {
+ public:
+  void Listen(engine::Messages& messages) override {
+    BasePopup::Listen(messages);
+    messages("Claim", [this] { Hide(), events.push_back("claimed"); });
+  }
+};
+class TestKept : public SingletonPopup<TestKept> {};
+class TestMissing : public BasePopup {};
+
+class TestHome : public BaseScreen {
+ public:
+  void onEnableControl() override { controlsOn = true; }
+  void onDisableControl() override { controlsOn = false; }
+  void OnEnable() override { BaseScreen::OnEnable(), ++enables; }
+
+  bool controlsOn = false;
+  int enables = 0;
+};
+class TestField : public BaseScreen {};
+class TestCareless : public BaseScreen {
+ public:
+  void OnWake() override {}
+};
+
+const bool kRegistered = engine::Register<TestDialog, TestKept, TestHome, TestField>();
+
+class Views : public testing::Test {
+ protected:
+  Views() {
+    engine::AddContentRoot("tests/foundation/content");
+    home = SingletonScreen<TestHome>::Instance();
+    Scene::RunFrame();
+  }
+  ~Views() override { EXPECT_THAT(log.errors, IsEmpty()); }
+
+  static void Tap(engine::Object& root, std::string_view name) {
+    const engine::Vec2 point = root.Find(name)->WorldBox().centre();
+    for (const auto kind : {engine::TouchEvent::Kind::kDown, engine::TouchEvent::Kind::kUp}) {
+      engine::Input::Inject(engine::TouchEvent{.kind = kind, .position = point});
+      Scene::RunFrame();
+    }
+  }
+
+  /// What the popups' canvas shows, from back to front.
+  static std::vector<std::string> Layers() {
+    std::vector<std::string> names;
+    for (const engine::Object* child : Scene::FindObject("Popups")->children()) {
+      if (engine::ui::VisibleBox(*child)) names.push_back(child->name());
+    }
+    return names;
+  }
+
+  testing_support::LogCapture log;
+  engine::Ref<TestHome> home;
+};
+
+/// Runs with time going and with time standing still.
+class Popups : public Views, public testing::WithParamInterface<int> {
+ protected:
+  Popups() { engine::Time::SetScale(static_cast<float>(GetParam())); }
+};
+INSTANTIATE_TEST_SUITE_P(TimeScale, Popups, testing::Values(1, 0));
+
+TEST_P(Popups, StackOverOneBackdropAndLockTheScreen) {
+  sdk::Seam::Get().playClickSound = Note("click");
+  const auto dialog = PopupManager::ShowPopup<TestDialog>(Note("shown"), Note("dropped"));
+  const auto kept = PopupManager::ShowPopup<TestKept>();
+  Scene::RunFor(1);
+  EXPECT_THAT(Layers(), ElementsAre("TestDialog", "transparent", "TestKept"));
+  ASSERT_EQ(engine::ui::ReachableControls().size(), 1u);
+
+  Tap(kept->object(), "closeButton");
+  Scene::RunFor(1);
+  EXPECT_THAT(Layers(), ElementsAre("transparent", "TestDialog"));
+  EXPECT_FALSE(home->controlsOn);
+
+  Tap(dialog->object(), "closeButton");
+  Scene::RunFor(1);
+  EXPECT_THAT(Layers(), IsEmpty());
+  EXPECT_TRUE(home->controlsOn);
+  EXPECT_THAT(events, ElementsAre("shown", "click", "click"));
+  EXPECT_FALSE(dialog);
+  EXPECT_EQ(PopupManager::ShowPopup<TestKept>().get(), kept.get());
+  Scene::RunFor(1);
+  EXPECT_EQ(engine::ui::ReachableControls().size(), 1u);
+}
+
+TEST_P(Popups, ShowingAnOpenOneRaisesItAndKeepsItsCallbacks) {
+  const auto dialog = PopupManager::ShowPopup<TestDialog>(Note("shown"), Note("hidden"));
+  PopupManager::ShowPopup<TestKept>();
+  EXPECT_EQ(PopupManager::ShowPopup<TestDialog>(Note("ignored"), Note("ignored")).get(), dialog.get());
+  Scene::RunFor(1);
+  EXPECT_THAT(Layers(), ElementsAre("TestKept", "transparent", "TestDialog"));
+  EXPECT_TRUE(PopupManager::Instance()->CheckStack<TestDialog>());
+  dialog->JustHide();
+  Scene::RunFor(1);
+  EXPECT_THAT(events, ElementsAre("shown", "hidden"));
+}
+
+TEST_P(Popups, WithoutOverlayTheOthersGoFirst) {
+  PopupManager::ShowPopup<TestDialog>({}, Note("dropped"));
+  Scene::RunFor(1);
+  PopupManager::ShowPopup<TestKept>(Note("shown"), {}, false);
+  EXPECT_THAT(Layers(), testing::Not(testing::Contains("TestKept")));
+  Scene::RunFor(1);
+  EXPECT_THAT(Layers(), ElementsAre("transparent", "TestKept"));
+  EXPECT_THAT(events, ElementsAre("shown"));
+  EXPECT_FALSE(home->controlsOn);
+}
+
+TEST_P(Popups, HidingAllOrTheTop) {
+  EXPECT_FALSE(PopupManager::SequenceHidePopup(Note("never")));
+  PopupManager::ShowPopup<TestKept>({}, Note("dropped"));
+  PopupManager::ShowPopup<TestDialog>();
+  EXPECT_TRUE(PopupManager::SequenceHidePopup([] { PopupManager::ShowPopup<TestDialog>(Note("again")); }));
+  Scene::RunFor(1);
+  PopupManager::HideAllPopups();
+  Scene::RunFor(1);
+  EXPECT_THAT(events, ElementsAre("again"));
+  EXPECT_THAT(Layers(), IsEmpty());
+  EXPECT_TRUE(home->controlsOn);
+}
+
+TEST_F(Views, AHidingPopupTakesNoInputAndCanBeShownAgain) {
+  const auto dialog = PopupManager::ShowPopup<TestDialog>();
+  Scene::RunFor(1);
+  Tap(dialog->object(), "claimButton");
+  Tap(dialog->object(), "claimButton");
+  EXPECT_THAT(events, ElementsAre("claimed"));
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(PopupManager::ShowPopup<TestDialog>().get(), dialog.get());
+  Scene::RunFor(1);
+  Tap(dialog->object(), "claimButton");
+  EXPECT_THAT(events, ElementsAre("claimed", "claimed"));
+}
+
+TEST_F(Views, PausingInTheMiddleOfAHideStrandsNothing) {
+  PopupManager::ShowPopup<TestDialog>();
+  PopupManager::ShowPopup<TestKept>({}, {}, false);
+  engine::Time::SetScale(0);
+  Scene::RunFor(1);
+  EXPECT_THAT(Layers(), ElementsAre("transparent", "TestKept"));
+}
+
+TEST_F(Views, MistakesOfAuthoringAreReported) {
+  EXPECT_FALSE(PopupManager::ShowPopup<TestMissing>());
+  engine::Object::Create("Careless").Add<TestCareless>();
+  Scene::RunFrame();
+  EXPECT_THAT(log.errors, testing::IsSupersetOf({HasSubstr("TestMissing"), HasSubstr("screen flow")}));
+  log.errors.clear();
+}
+
+TEST_F(Views, FinishingAScreenBringsBackTheOneBelow) {
+  const auto field = SingletonScreen<TestField>::Instance();
+  field->Show(true, Note("shown"));
+  EXPECT_FALSE(home->object().activeSelf() || home->controlsOn);
+  EXPECT_THAT(events, IsEmpty());
+  Scene::RunFor(1);
+  field->Finish(false, Note("finished"));
+  EXPECT_TRUE(ScreenManager::Instance()->CheckCurrentScreen<TestField>());
+  Scene::RunFor(1);
+  EXPECT_THAT(events, ElementsAre("shown", "finished"));
+  EXPECT_FALSE(field);
+  EXPECT_TRUE(home->object().activeSelf() && home->controlsOn);
+  EXPECT_TRUE(ScreenManager::Instance()->CheckStack(typeid(TestHome)));
+}
+
+TEST_F(Views, ShowingTheCurrentScreenAgainRestartsIt) {
+  home->Show();
+  Scene::RunFor(1);
+  EXPECT_EQ(home->enables, 2);
+  EXPECT_TRUE(home->controlsOn);
+  EXPECT_EQ(home->screenStatus, ScreenStatus::Foreground);
+  home->Finish();
+  EXPECT_FALSE(home);
+}
+
+TEST(StorageNotices, ThePlayerIsToldOfADamagedSave) {
+  engine::files::Write(engine::data_folder::PathOf("prefs.db"), "this is no database at all");
+  engine::prefs::Open(engine::data_folder::Path());
+  engine::Prefab::Load("Managers/Foundation").Instantiate();
+  Scene::RunFor(1);
+  const std::vector<engine::ui::TextInfo> texts = engine::ui::VisibleTexts();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_THAT(texts[0].text->text(), HasSubstr("damaged"));
+  EXPECT_FALSE(texts[0].overflows);
+  Scene::RunFor(10);
+  EXPECT_THAT(engine::ui::VisibleTexts(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace GamePlugins
