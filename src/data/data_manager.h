@@ -11,13 +11,13 @@
 #include "data/units/skin_data.h"
 #include "data/units/unit_data.h"
 #include "data/units/unit_icon_data.h"
-#include "foundation/singleton.h"
+#include "foundation/scene/singleton.h"
 #include "platform/text/date_time.h"
 
 namespace quillmar {
 
 /// Changes the player's currencies, keeps the day-to-day counters, and holds the unit tables.
-class DataManager : public Singleton<DataManager> {
+class DataManager : public sdk::Singleton<DataManager> {
  public:
   /// The old amount, the new one, a delay for the counters, and whether they animate. Raised before the change.
   static inline engine::Event<int, int, float, bool> OnAddCoin;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/singleton.h"
+#include "foundation/scene/singleton.h"
 #include "platform/audio/audio_source.h"
 
 namespace quillmar {
@@ -20,7 +20,7 @@ struct AudioContainerSO {
 
 /// A plain player of named clips, which obeys the stored switches itself and needs no mixer. The game's own sounds go
 /// through SoundManager.
-class AudioManager : public Singleton<AudioManager> {
+class AudioManager : public sdk::Singleton<AudioManager> {
  public:
   AudioContainerSO commonSound;
   AudioContainerSO musics;

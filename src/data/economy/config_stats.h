@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/singleton.h"
+#include "foundation/scene/singleton.h"
 
 namespace quillmar {
 
 /// The rewards and prices of the economy. Preferences override the prices without a new build.
-class ConfigStats : public Singleton<ConfigStats> {
+class ConfigStats : public sdk::Singleton<ConfigStats> {
  public:
   /// A level past the campaign pays the reward of a random level.
   static int GetGoldPassLevel(int level);

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "foundation/singleton.h"
+#include "foundation/scene/singleton.h"
 #include "platform/text/date_time.h"
 
 namespace quillmar {
 
 /// The energy that ranked battles cost. It refills point by point, also while the game is closed.
-class EnergyManager : public Singleton<EnergyManager> {
+class EnergyManager : public sdk::Singleton<EnergyManager> {
  public:
   struct Configure {
     float RechargeTimeInMinutes = 5;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/game_res.h"
+#include "foundation/prefs/game_res.h"
 #include "platform/core/fields.h"
 #include "platform/draw/sprite.h"
 

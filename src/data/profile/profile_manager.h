@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "data/profile/user_info.h"
-#include "foundation/singleton.h"
+#include "foundation/scene/singleton.h"
 #include "platform/draw/sprite.h"
 #include "platform/text/date_time.h"
 
 namespace quillmar {
 
 /// The local player's identity and tutorial flags. Shortly after the start it uploads the profile to the game server.
-class ProfileManager : public Singleton<ProfileManager> {
+class ProfileManager : public sdk::Singleton<ProfileManager> {
  public:
   static constexpr int SAVE_USER_INFO_DIFF_HOURS = 2;
 

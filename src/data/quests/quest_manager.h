@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "data/quests/quest_data.h"
-#include "foundation/singleton.h"
+#include "foundation/scene/singleton.h"
 
 namespace quillmar {
 
 /// The authored quests, milestone chests and achievements, and their stored progress. Quests of one type share a
 /// counter. Every "claim state" is true while the reward is unclaimed.
-class QuestManager : public Singleton<QuestManager> {
+class QuestManager : public sdk::Singleton<QuestManager> {
  public:
   struct DailyQuestData : BaseQuestData {
     DailyQuestType questType = DailyQuestType::KILL_ENEMY;

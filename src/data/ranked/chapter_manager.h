@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "data/ranked/chapter.h"
-#include "foundation/singleton.h"
+#include "foundation/scene/singleton.h"
 
 namespace quillmar {
 
 /// Generates any chapter from its index, and counts a player's stars. An index below 0 counts as 0.
-class ChapterManager : public Singleton<ChapterManager> {
+class ChapterManager : public sdk::Singleton<ChapterManager> {
  public:
   /// In place of chapter points: all of them.
   static constexpr int kAllPoints = -1;

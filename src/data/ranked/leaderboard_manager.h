@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "data/profile/user_info.h"
-#include "foundation/singleton.h"
+#include "foundation/scene/singleton.h"
 #include "platform/text/date_time.h"
 
 namespace quillmar {
 
 /// The two boards of players, cached in the preferences and shown with the local player among them.
-class LeaderboardManager : public Singleton<LeaderboardManager> {
+class LeaderboardManager : public sdk::Singleton<LeaderboardManager> {
  public:
   enum class TypeOfLeaderboard { Power, Star };
   using Board = std::vector<UserInfo>;

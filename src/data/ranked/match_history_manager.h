@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "data/ranked/match_info.h"
-#include "foundation/singleton.h"
+#include "foundation/scene/singleton.h"
 
 namespace quillmar {
 
 /// The player's last ranked matches. Only the game server adds to them.
-class MatchHistoryManager : public Singleton<MatchHistoryManager> {
+class MatchHistoryManager : public sdk::Singleton<MatchHistoryManager> {
  public:
   /// Newest first.
   std::vector<MatchInfo> Matches;

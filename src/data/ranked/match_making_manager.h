@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "data/profile/user_info.h"
-#include "foundation/singleton.h"
+#include "foundation/scene/singleton.h"
 
 namespace quillmar {
 
 /// Supplies the next ranked opponent: from the list the game server last sent, or else a generated one.
-class MatchMakingManager : public Singleton<MatchMakingManager> {
+class MatchMakingManager : public sdk::Singleton<MatchMakingManager> {
  public:
   static constexpr std::string_view BOT_ID = "BOT";
 

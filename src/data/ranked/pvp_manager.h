@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "data/profile/user_info.h"
-#include "foundation/singleton.h"
+#include "foundation/scene/singleton.h"
 #include "platform/text/date_time.h"
 
 namespace quillmar {
 
 /// Holds the opponent of a ranked battle, settles the rating when it ends, and uploads the result.
-class PvpManager : public Singleton<PvpManager> {
+class PvpManager : public sdk::Singleton<PvpManager> {
  public:
   /// The winner's gain, and the most that a loser can lose.
   static constexpr int K = 20;

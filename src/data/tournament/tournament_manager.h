@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/singleton.h"
+#include "foundation/scene/singleton.h"
 #include "platform/text/date_time.h"
 
 namespace quillmar {
@@ -9,7 +9,7 @@ struct SyncTimeAPIResponse;
 
 /// The calendar of the weekly online season, which runs from Tuesday to the next Monday, UTC. It has nothing to do with
 /// the offline bracket.
-class TournamentManager : public Singleton<TournamentManager> {
+class TournamentManager : public sdk::Singleton<TournamentManager> {
  public:
   static constexpr int REQUIRE_CAMPAIGN_LEVEL = 12;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/game_res.h"
+#include "foundation/prefs/game_res.h"
 #include "platform/draw/sprite.h"
 
 // The authored tables of the weekly season.

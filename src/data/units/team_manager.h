@@ -7,7 +7,7 @@
 
 #include "data/units/unit_data.h"
 #include "data/units/user_unit_data.h"
-#include "foundation/singleton.h"
+#include "foundation/scene/singleton.h"
 
 namespace quillmar {
 
@@ -15,7 +15,7 @@ struct SkinData;
 
 /// Keeps the player's roster in step with the upgrade levels and the skin catalogue, and counts team power.
 /// It wakes after the DataManager.
-class TeamManager : public Singleton<TeamManager> {
+class TeamManager : public sdk::Singleton<TeamManager> {
  public:
   /// The kinds that every roster holds.
   static constexpr std::array DefaultUnits{UnitType::STATUE, UnitType::MINER,    UnitType::VIDEVIZEVE,
