@@ -14,7 +14,7 @@ class Archer;
 class Unit;
 
 /// Turns a drag on the right half of the screen into drawing, aiming and loosing the controlled archer's bow, and keeps
-/// its last arrow for the camera to follow.
+/// its last arrow for the camera to follow. Space draws for as long as it is held, and shoots level.
 class ArcherControls : public engine::Component {
  public:
   /// Hands over a projectile that `shooter` has launched; it is kept when the player controls that unit.
@@ -40,7 +40,9 @@ class ArcherControls : public engine::Component {
   static constexpr int kNoTouch = -1, kTouchEnded = -2;
 
   void UpdateArrowCam();
-  /// Returns whether the touch keeps the bow drawn.
+  /// Each returns whether the bow stays drawn.
+  bool DrawByTouches(Archer& archer);
+  bool DrawByKey(Archer& archer);
   bool Steer(Archer& archer, const engine::Touch& touch);
   void ShowLine(bool visible);
 

@@ -16,6 +16,9 @@ class Unit;
 /// orders. The lower left of the screen moves the knob, so the buttons belong in the right half.
 class Controls : public engine::Component {
  public:
+  /// Runs the unit the way that W, A, S and D say.
+  static void RunByKeys(Unit& unit);
+
   /// True once for a quarter circle of the joystick, from below to level, with the primary button held.
   bool IsFireBall();
   /// Notes the direction of the knob's offset, for `IsFireBall`.
@@ -35,6 +38,7 @@ class Controls : public engine::Component {
   engine::Vec3 joystickOrigin;
 
  private:
+  void FitButtonsTo(const Unit& unit);
   void ReadButtons(const Unit& unit);
   void RunByJoystick(Unit& unit) const;
   void ShowCooldowns(Unit& unit) const;
@@ -43,6 +47,7 @@ class Controls : public engine::Component {
 
   /// Filled images for the zadazodo's blast and summons.
   engine::Ref<engine::Image> primaryCooldown, secondaryCooldown;
+  engine::Ref<const Unit> fittedTo;
   bool primaryButtonIsDown = false, secondaryButtonIsDown = false;
   float lastJoystickDownRightTime = 0, lastJoystickRightTime = 0;
   float lastJoystickDownLeftTime = 0, lastJoystickLeftTime = 0;

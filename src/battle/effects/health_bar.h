@@ -4,8 +4,10 @@
 #include "platform/scene/component.h"
 
 namespace engine {
+class Canvas;
 class Image;
-}
+class Slider;
+}  // namespace engine
 
 namespace quillmar {
 
@@ -23,10 +25,14 @@ class HealthBar : public engine::Component {
   void UpdateStatus(const Unit& unit);
 
   void Describe(engine::Fields& fields) override;
+  void OnCreate() override;
 
  private:
+  engine::Ref<engine::Canvas> canvas;
+  engine::Ref<engine::Slider> healthSlider;
   engine::Ref<engine::Image> bgBar, bar, statusIndicator;
   engine::Sprite poison, slow, burn, greenSprite, redSprite;
+  engine::Sprite shownStatus;
 };
 
 }  // namespace quillmar

@@ -29,10 +29,15 @@ class HealthTick : public engine::Component {
   void OnFrame() override;
 
  private:
-  enum class FontStyle { kNormal, kBold, kItalic };
+  enum class FontStyle { kNormal, kBold };
 
   void SetSize(float percentOfTotal, bool isCrit);
-  engine::Color ColorOf(int type) const;
+  engine::Color ColorOf(DisplayType style) const;
+  template <class F>
+  void ForEachText(F change) {
+    change(*text);
+    for (const auto& shadow : shadowTexts) change(*shadow);
+  }
 
   engine::Ref<engine::Object> critObj;
   engine::Ref<engine::Text> text;
@@ -45,7 +50,7 @@ class HealthTick : public engine::Component {
   float initialUpSpeed = 6;
   float minSize = 25, maxSize = 40;
   float maxPercent = 0.5f;
-  FontStyle fontStyle = FontStyle::kItalic;
+  FontStyle fontStyle = FontStyle::kNormal;
   float lifeTime = 0.7f;
   float elapsedTime = 0;
   float defaultFontSize = 1, defaultScale = 1;

@@ -12,7 +12,7 @@ namespace quillmar {
 /// A splash that starts at a random point of its clip.
 class Blood : public engine::Component {
  public:
-  void SetInActive() { object().SetActive(false); }
+  void SetInActive();
 
   void OnWake() override;
   void OnEnable() override;
@@ -20,6 +20,8 @@ class Blood : public engine::Component {
 
  private:
   engine::Ref<engine::Animator> animator;
+  /// Its return to the pool is still pending.
+  bool isShowing = false;
 };
 
 /// The dust of a giant's blow; it gives the whole effect back when its particles have stopped.

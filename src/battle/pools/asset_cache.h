@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/shop/shop_data.h"
+#include "data/economy/shop_data.h"
 #include "data/units/unit_type.h"
 #include "platform/scene/component.h"
 

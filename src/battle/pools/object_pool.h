@@ -28,6 +28,7 @@ class ObjectPool {
     engine::Ref<engine::Object> home;
   };
 
+  engine::Object& Enlist(engine::Object& instance);
   void BringHome(const Entry& entry) const;
 
   std::vector<Entry> pool;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/shop/shop_data.h"
+#include "data/economy/shop_data.h"
 #include "platform/scene/component.h"
 
 namespace quillmar {
@@ -34,7 +34,7 @@ class Spell : public engine::Component {
   /// What the cast does; runs once for each cast, before its first frame.
   virtual void OnCast() {}
   /// Plays a sound that is heard wherever the camera is.
-  static void Announce(engine::Name sound, float volume = 1);
+  static void Announce(std::string_view sound, float volume = 1);
 
  private:
   bool isCastPending = false;

@@ -8,7 +8,7 @@
 #include "battle/seam/level_records.h"
 #include "battle/teams/castle_archers.h"
 #include "battle/teams/formation.h"
-#include "data/shop/shop_data.h"
+#include "data/economy/shop_data.h"
 #include "data/units/unit_type.h"
 #include "platform/scene/component.h"
 

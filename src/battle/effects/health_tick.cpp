@@ -1,0 +1,100 @@
+#include "battle/effects/health_tick.h"
+
+#include "platform/core/random.h"
+#include "platform/ui/text.h"
+
+namespace quillmar {
+namespace {
+
+using engine::Color;
+using engine::Text;
+
+const bool kRegistered = engine::Register<HealthTick>();
+
+constexpr float kHeavyBlowSize = 10, kCritSize = 5;
+constexpr float kSidewaysSpeed = 1.5f, kLaunchShare = 0.8f, kGravity = 6;
+/// Per frame.
+constexpr float kBlowDamping = 0.98f, kHealingDamping = 0.95f;
+constexpr float kFadeFrom = 0.8f, kFadeRate = 3;
+constexpr float kDepthLead = 5;
+constexpr Color kBlowColor = engine::Rgb(0xff0000), kFireColor = engine::Rgb(0xffa500);
+constexpr Color kPoisonColor = engine::Rgb(0x00ff00);
+
+}  // namespace
+
+void HealthTick::OnWake() {
+  defaultFontSize = text->fontSize;
+  defaultScale = object().localScale().x;
+}
+
+void HealthTick::init(int direction, engine::Vec3 position, std::string_view message, DisplayType dT, bool isCrit,
+                      float percentOfTotal) {
+  init(direction, position, message, static_cast<int>(isCrit ? DisplayType::CRIT : dT), isCrit, percentOfTotal);
+}
+
+void HealthTick::init(int direction, engine::Vec3 position, std::string_view message, int type, bool isCrit,
+                      float percentOfTotal) {
+  if (percentOfTotal > 0) SetSize(percentOfTotal, isCrit);
+  critObj->SetActive(isCrit);
+  engine::RandomStream& chance = engine::Random::Cosmetic();
+  velocity.x = chance.Value() * kSidewaysSpeed * static_cast<float>(direction) * kLaunchShare;
+  velocity.y = (initialUpSpeed + chance.Value()) * kLaunchShare;
+  object().SetPosition(position - engine::Vec3(0, 0, kDepthLead));
+  elapsedTime = 0;
+
+  const auto style = static_cast<DisplayType>(type);
+  if (!engine::EnumName(style).empty()) displayType = style;
+  const std::string words = (style == DisplayType::HEALING ? "+" : "") + std::string(message);
+  text->color = ColorOf(style);
+  ForEachText([&](Text& each) {
+    each.SetText(words);
+    each.SetAlpha(1);
+  });
+}
+
+void HealthTick::SetSize(float percentOfTotal, bool isCrit) {
+  float size = percentOfTotal > maxPercent ? maxSize + kHeavyBlowSize
+                                           : engine::Lerp(minSize, maxSize, percentOfTotal / maxPercent);
+  if (isCrit) size += kCritSize;
+  ForEachText([&](Text& each) { each.bold = isCrit || fontStyle == FontStyle::kBold; });
+  object().SetLocalScale(size / defaultFontSize * defaultScale);
+}
+
+Color HealthTick::ColorOf(DisplayType style) const {
+  switch (style) {
+    case DisplayType::NORMAL:
+      return kBlowColor;
+    case DisplayType::FIRE:
+      return kFireColor;
+    case DisplayType::POISON:
+      return kPoisonColor;
+    case DisplayType::CRIT:
+      return critColor;
+    case DisplayType::HEALING:
+      return healingColor;
+  }
+  return normalColor;
+}
+
+void HealthTick::OnFrame() {
+  const float seconds = engine::Time::Delta();
+  if (seconds == 0) return;  // the damping counts frames, and would stop the number during a pause
+  elapsedTime += seconds;
+  if (elapsedTime >= lifeTime * kFadeFrom)
+    ForEachText([&](Text& each) { each.SetAlpha(engine::Lerp(each.color.a, 0, seconds * kFadeRate)); });
+  if (displayType == DisplayType::HEALING) {
+    velocity = velocity * kHealingDamping;
+  } else {
+    velocity = (velocity - engine::Vec2{0, kGravity * seconds}) * kBlowDamping;
+  }
+  object().SetPosition(object().position() + engine::Vec3(velocity * seconds));
+}
+
+void HealthTick::Describe(engine::Fields& fields) {
+  fields("critObj", critObj)("text", text)("shadowTexts", shadowTexts)("fontStyle", fontStyle);
+  fields("normalColor", normalColor)("critColor", critColor)("healingColor", healingColor);
+  fields("initialUpSpeed", initialUpSpeed)("lifeTime", lifeTime);
+  fields("minSize", minSize)("maxSize", maxSize)("maxPercent", maxPercent);
+}
+
+}  // namespace quillmar

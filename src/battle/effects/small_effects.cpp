@@ -1,0 +1,60 @@
+#include "battle/effects/small_effects.h"
+
+#include "platform/core/random.h"
+#include "platform/draw/particles.h"
+#include "platform/tween/animator.h"
+
+namespace quillmar {
+namespace {
+
+const bool kRegistered = engine::Register<Blood, GroundSlam, GutSpinner, StoneParticleSystem, ExplosionScorch,
+                                          ReduvazAvozaNightBackground, StatueDeath>();
+
+constexpr float kBloodSeconds = 4;
+constexpr float kLargestFirstAngle = 10;
+
+}  // namespace
+
+void Blood::OnWake() { animator = &object().Require<engine::Animator>(); }
+
+void Blood::OnEnable() {
+  animator->Play("Blood", engine::Random::Cosmetic().Value());
+  CallLater("SetInActive", kBloodSeconds, [this] { SetInActive(); });
+  isShowing = true;
+}
+
+void Blood::SetInActive() {
+  isShowing = false;
+  object().SetActive(false);
+}
+
+void Blood::OnDisable() {
+  if (std::exchange(isShowing, false)) CancelCalls();
+}
+
+void GroundSlam::OnWake() {
+  object().Require<engine::ParticleSystem>().stopped.Subscribe(this, [this] { objEff->SetActive(false); });
+}
+
+void GutSpinner::OnStart() {
+  width = object().localScale().x;
+  angle = engine::Random::Cosmetic().Range(0.f, kLargestFirstAngle);
+}
+
+void GutSpinner::OnFrame() {
+  angle = std::fmod(angle + turnSpeed * engine::Time::Delta(), 360.f);
+  object().SetLocalScale({width * engine::Vec2::FromDegrees(angle).x, object().localScale().y});
+}
+
+void StoneParticleSystem::OnWake() {
+  particleSystem = &object().Require<engine::ParticleSystem>();
+  instance = this;
+}
+
+void StoneParticleSystem::ShedAt(engine::Vec3 position) {
+  if (!instance) return;
+  instance->object().SetPosition(position);
+  instance->particleSystem->Emit(engine::Random::Cosmetic().Range(1, 3));
+}
+
+}  // namespace quillmar

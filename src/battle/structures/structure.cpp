@@ -1,0 +1,41 @@
+#include "battle/structures/structure.h"
+
+#include "battle/effects/health_bar.h"
+#include "data/audio/sound_manager.h"
+#include "platform/draw/graphic.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/prefab.h"
+
+namespace quillmar {
+namespace {
+
+constexpr int kCollapsePriority = 128;
+
+}  // namespace
+
+engine::Box Structure::HitBox() const { return boxCollider2d->Bounds(); }
+
+engine::Box Structure::RendererBounds() const { return renderer->Bounds(); }
+
+void Structure::Raise(Team* side) {
+  team = side;
+  SetEnabled(true);
+  renderer->SetEnabled(true);
+  renderer->object().SetActive(true);
+}
+
+void Structure::PlaceHealthBar(float y) {
+  if (!healthBar) healthBar = &engine::Prefab::Load("HealthBarCanvas").Instantiate<HealthBar>(&object());
+  healthBar->object().SetPosition(engine::Vec3(HitBox().centre().x, y, position().y - 1));
+}
+
+void Structure::PlayCollapse(std::string_view sound) const {
+  SoundManager::PlayRandomSound(sound, position(), 1, false, kCollapsePriority, SoundManager::MIXER_GROUP::DEFAULT);
+}
+
+void Structure::Describe(engine::Fields& fields) {
+  Unit::Describe(fields);
+  fields("renderer", renderer);
+}
+
+}  // namespace quillmar
