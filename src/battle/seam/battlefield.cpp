@@ -96,6 +96,9 @@ void Battlefield::StatueFall() {
   const auto& effect = AssetCache::GetEffect<StatueDeath>("StatueDeath");
   const float y = statue->position().y;
   effect.object().SetPosition(Vec3(statue->HitBox().centre().x, y, y));
+  // The last fall left the carrier lying down.
+  effect.statueParent->SetLocalPosition(Vec2());
+  effect.statueParent->SetLocalRotation(0);
   statue->object().SetParent(effect.statueParent);
 }
 

@@ -6,6 +6,7 @@
 #include "battle/seam/level_rules.h"
 #include "battle/spells/spell.h"
 #include "battle/structures/statue.h"
+#include "battle/structures/wall_banner.h"
 #include "platform/ui/canvas.h"
 
 namespace quillmar {
@@ -28,6 +29,7 @@ Team::Team(engine::Object& castle, engine::Object& wall, int direction, Statue& 
     dropOffGoldCanvas->SetActive(false);
   }
   SetWallRenderOrders();
+  if (auto* banner = wall.GetInChildren<WallBanner>()) banner->Show(IsFriendly());
 }
 
 Team::~Team() = default;
