@@ -1,0 +1,106 @@
+#include "battle/battle_test.h"
+#include "battle/effects/arrow.h"
+#include "battle/effects/health_bar.h"
+#include "battle/effects/health_tick.h"
+#include "battle/effects/lightning.h"
+#include "battle/pools/asset_cache.h"
+#include "platform/draw/line.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace quillmar {
+namespace {
+
+constexpr float kRow = Battlefield::kBandMiddle;
+
+class EffectsTest : public BattleTest {
+ protected:
+  EffectsTest() { HoldStill(enemies()); }
+
+  /// Shoots level from just left of `x`, and waits for the flight to end.
+  Arrow& Shoot(float x, float height, float damage = 10, const char* effect = "Arrow") {
+    auto& arrow = AssetCache::GetEffect<Arrow>(effect);
+    arrow.damage = damage;
+    arrow.team = &friends();
+    arrow.launchY = kRow;
+    arrow.object().SetPosition(engine::Vec3(x - 1, kRow + height, 0));
+    arrow.Init({1, 0}, 1, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return arrow.hasStopped; }, 2));
+    return arrow;
+  }
+};
+
+TEST_F(EffectsTest, AnArrowHitsOnlyExposedEnemiesOfItsRow) {
+  struct Case {
+    bool isEnemy;
+    float x, rowOffset, height, damage;
+  };
+  for (const Case& c : {Case{true, 0, 0, 0.6f, 10}, Case{true, 0, 0, 1.4f, 16}, Case{true, 0, -0.5f, 0.6f, 0},
+                        Case{false, -15, 0, 0.6f, 0}, Case{true, 30, 0, 0.6f, 0}}) {
+    Unit& unit = field.Spawn(c.isEnemy ? enemies() : friends(), UnitType::VIDEVIZEVE, c.x, kRow + c.rowOffset);
+    unit.FaceDirection(-1);
+    Shoot(c.x, c.height);
+    EXPECT_FLOAT_EQ(unit.maxHealth - unit.health, c.damage) << c.x << " " << c.rowOffset << " " << c.height;
+    unit.RemoveWithoutKilling();
+  }
+}
+
+TEST_F(EffectsTest, AnArrowStaysLongerInTheGroundThanInFlesh) {
+  const Arrow& missed = Shoot(-10, 1);
+  const Unit& unit = field.Spawn(enemies(), UnitType::VIDEVIZEVE, 0);
+  const Arrow& stuck = Shoot(0, 0.6f);
+  EXPECT_EQ(stuck.object().parent(), &unit.object());
+  RunFor(0.4f);
+  EXPECT_FALSE(stuck.object().activeSelf());
+  EXPECT_TRUE(missed.object().activeSelf());
+  EXPECT_FALSE(Shoot(0, 1.4f, 1000).object().activeSelf()) << "a fatal head shot leaves nothing";
+
+  // Given back early and shot again, it forgets the removal that was due.
+  missed.object().SetActive(false);
+  RunFor(4);
+  EXPECT_EQ(&Shoot(-10, 1), &missed);
+  RunFor(3);
+  EXPECT_TRUE(missed.object().activeSelf());
+}
+
+TEST_F(EffectsTest, GutsPoisonAndTheBarShowsTheWorstAilment) {
+  Unit& unit = field.Spawn(enemies(), UnitType::GIANT, 0);
+  Shoot(-0.5f, 1, 10, "Guts");
+  const auto& icon = unit.healthBar->object().Find("statusIndicator")->Require<engine::Image>();
+  unit.healthBar->UpdateStatus(unit);
+  EXPECT_THAT(icon.sprite.path(), testing::EndsWith("poison"));
+  unit.Slow();
+  unit.healthBar->UpdateStatus(unit);
+  EXPECT_THAT(icon.sprite.path(), testing::EndsWith("slow"));
+}
+
+TEST_F(EffectsTest, ANumberGrowsWithTheBlowAndHealingGetsAPlus) {
+  using enum HealthTick::DisplayType;
+  auto& tick = AssetCache::GetEffect<HealthTick>("HealthTick");
+  float lastScale = 0;
+  for (const auto& [share, isCrit] : {std::pair{0.01f, false}, {0.5f, false}, {0.6f, false}, {0.6f, true}}) {
+    tick.init(1, {}, "7", NORMAL, isCrit, share);
+    EXPECT_GT(tick.object().localScale().x, std::exchange(lastScale, tick.object().localScale().x));
+  }
+  RunFor(0.7f);
+  tick.init(1, {}, "7", HEALING, false, 0);
+  const auto& text = *tick.object().GetInChildren<engine::Text>();
+  EXPECT_EQ(tick.object().localScale().x, lastScale);
+  EXPECT_EQ(text.text(), "+7");
+  EXPECT_EQ(text.color.a, 1);
+}
+
+TEST_F(EffectsTest, LightningJoinsItsPointsAndThenDestroysItself) {
+  const engine::Ref<Lightning> bolt = &AssetCache::GetEffect<Lightning>("Lightning");
+  bolt->Create({0, 5, 0}, {1, -5, 0});
+  const auto& points = bolt->object().Find("CenterPointSp")->Require<engine::LineRenderer>().points;
+  ASSERT_EQ(points.size(), 33u);
+  EXPECT_EQ(points.front(), (engine::Vec2{0, 5}));
+  EXPECT_EQ(points.back(), (engine::Vec2{1, -5}));
+  RunFor(1.1f);
+  EXPECT_FALSE(bolt);
+  EXPECT_TRUE(AssetCache::GetEffect("Lightning").activeInScene());
+}
+
+}  // namespace
+}  // namespace quillmar

@@ -1,0 +1,69 @@
+#include "battle/battle_test.h"
+#include "battle/effects/health_bar.h"
+#include "battle/effects/small_effects.h"
+#include "battle/structures/barricade.h"
+#include "battle/structures/statue.h"
+#include "platform/draw/particles.h"
+
+namespace quillmar {
+namespace {
+
+using StructuresTest = BattleTest;
+
+TEST_F(StructuresTest, AStatueFallsAndStandsUprightInTheNextBattlesFall) {
+  for (int battle = 0; battle < 2; ++battle) {
+    field.Restart();
+    const Statue& statue = *field.enemyStatue;
+    for (const UnitType type : {UnitType::GIANT, UnitType::VIDEVIZEVE, UnitType::ARCHER}) field.Spawn(friends(), type, 12);
+    friends().Attack();
+    ASSERT_TRUE(RunUntil([&] { return field.winningTeam == &friends(); }, 60));
+    EXPECT_THAT(enemies().units, testing::IsEmpty());
+    RunFor(2);
+    EXPECT_GT(std::abs(statue.object().rotation()), 80);
+    EXPECT_EQ(friends().mostForwardUnit, nullptr);
+  }
+}
+
+TEST_F(StructuresTest, APlainStatueEarnsOnceTheBattleHasStarted) {
+  field.hasStarted = false;
+  RunFor(6);
+  EXPECT_EQ(friends().gold, 500);
+  field.hasStarted = true;
+  RunFor(0.1f);
+  EXPECT_EQ(field.ActiveEffects("GoldIncome").size(), 1u) << "only the player sees the income";
+  RunFor(5.1f);
+  EXPECT_EQ(friends().gold, 510);
+  EXPECT_EQ(enemies().gold, 510);
+}
+
+TEST_F(StructuresTest, AMainStatueEarnsAndHealsForThePlayerOnly) {
+  level().friendlyTeam.statue = level().enemyTeam.statue = engine::Prefab::Load("Statues/Main");
+  RunFor(13);
+  field.Restart();
+  field.friendlyStatue->health = field.enemyStatue->health = 500;
+  field.friendlyStatue->Poison(50);
+  RunFor(11);
+  EXPECT_EQ(friends().gold, 500 + 2 * 20);
+  EXPECT_EQ(field.friendlyStatue->health, 500 + 3 * 5);
+  EXPECT_EQ(enemies().gold, 500);
+  EXPECT_EQ(field.enemyStatue->health, 500);
+}
+
+TEST_F(StructuresTest, ABarricadeHoldsAnArmyUntilItCrumbles) {
+  const Barricade& barricade = field.InitBarricade(-1);
+  const Unit& giant = field.Spawn(friends(), UnitType::GIANT, -6);
+  friends().Attack();
+  EXPECT_FALSE(barricade.healthBar->IsVisible());
+  ASSERT_TRUE(RunUntil([&] { return barricade.healthBar->IsVisible(); }));
+  ASSERT_TRUE(RunUntil([&] { return field.barricades.empty(); }, 60));
+  EXPECT_LT(giant.position().x, 0);
+  EXPECT_GE(StoneParticleSystem::instance->particleSystem->particleCount(), 50);
+  EXPECT_TRUE(RunUntil([&] { return giant.position().x > 3; }));
+
+  const Barricade& again = field.InitBarricade(-1);
+  EXPECT_EQ(again.health, again.maxHealth);
+  EXPECT_EQ(again.object().GetAllInChildren<HealthBar>(true).size(), 1u);
+}
+
+}  // namespace
+}  // namespace quillmar
