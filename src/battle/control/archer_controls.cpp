@@ -62,7 +62,7 @@ void ArcherControls::ShowLine(bool visible) {
 void ArcherControls::UpdatePullBack(Vec2 startPosition, Vec2 position) {
   ShowLine(true);
   pullBackLine->points = {startPosition, position};
-  if (engine::Canvas::Draws(*pullBackLine)) return;
+  if (engine::Canvas::Of(pullBackLine->object())) return;
   for (Vec2& point : pullBackLine->points) point = engine::Camera::Main().ScreenToWorld(point);
 }
 
