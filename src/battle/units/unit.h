@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/units/unit_records.h"
+#include "data/units/user_unit_data.h"
 #include "platform/scene/component.h"
 
 namespace engine {
@@ -24,7 +25,6 @@ namespace quillmar {
 class Ai;
 class HealthBar;
 class Team;
-struct UserUnitEquipment;
 
 /// Anything that fights or can be fought: soldiers, miners, zombies, statues and barricades.
 ///
@@ -209,7 +209,7 @@ class Unit : public engine::Component, public UnitTraits, public UnitAnimations,
   Team* team = nullptr;
   std::unique_ptr<Ai> ai;
   /// What the skin operations dressed it in.
-  std::vector<UserUnitEquipment> equipments;
+  Equipments equipments;
 
   // Its parts, found when the instance is made. Statues and barricades lack most of them.
   engine::Ref<engine::Skeleton> skeletonAnimation;
