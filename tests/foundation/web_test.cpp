@@ -95,8 +95,8 @@ TEST_F(WebClient, SendsEachKindOfBody) {
   api().postRequest(url, {{"a", "1&2"}, {"b", ""}}, {}, Note());
   EXPECT_EQ(sent().body, "a=1%262&b=");
   api().postRequest(url, {{"a", "1"}}, {{"face", PathOf("face.png")}}, Note());
-  EXPECT_EQ(sent().fields, (ApiManager::Form{{"a", "1"}, {"face", std::string("a\0b", 3)}}));
-  EXPECT_EQ(sent().fileNames, (ApiManager::Form{{"face", "face.png"}}));
+  EXPECT_EQ(sent().fields, (std::map<std::string, std::string>{{"a", "1"}, {"face", std::string("a\0b", 3)}}));
+  EXPECT_EQ(sent().fileNames, (std::map<std::string, std::string>{{"face", "face.png"}}));
 
   results.clear();
   api().postRequest(url, {}, {{"face", PathOf("absent")}}, Note());

@@ -32,6 +32,9 @@ class SPrefs {
   static float GetFloat(std::string_view key, float defaultValue = 0);
   static bool GetBool(std::string_view key, bool defaultValue = false);
 
+  /// A text entry as it is stored, whether or not it deciphers; empty when there is none.
+  static std::string GetCipherText(std::string_view key);
+
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   /// Clears every preference, protected or not.

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/scene/singleton.h"
@@ -23,7 +23,8 @@ class ApiManager : public sdk::FirstInstance<ApiManager> {
   /// Gets the body, or the error's text. May be empty.
   using Result = std::function<void(bool ok, const std::string& text)>;
   using Bytes = std::vector<std::uint8_t>;
-  using Form = std::map<std::string, std::string>;
+  /// Names and values, in the order they are sent.
+  using Form = std::vector<std::pair<std::string, std::string>>;
 
   void getRequest(const std::string& urlget, Result result, int timeout = 0, bool isgetCache = false,
                   bool isCache = false);

@@ -1,0 +1,152 @@
+#include "data/data_manager.h"
+
+#include "data/menu_seam.h"
+#include "data/storage/stored.h"
+#include "foundation/seam.h"
+
+namespace quillmar {
+namespace {
+
+const bool kRegistered = engine::Register<DataManager>();
+
+using engine::DateTime;
+using engine::TimeSpan;
+using sdk::GameRes;
+using sdk::RES_type;
+
+constexpr TimeSpan kFreeSpinInterval{20 * TimeSpan::kHour};
+constexpr int kDaysPerWeek = 7;
+
+constexpr std::string_view kCountAdsSpinInDayKey = "count_ads_spin_in_day";
+constexpr std::string_view kCountFreeGoldKey = "count_free_gold";
+constexpr std::string_view kTotalDayLoginKey = "total_day_login";
+constexpr std::string_view kLastDayLoginKey = "last_day_login";
+constexpr std::string_view kFirstLoginKey = "first_login";
+constexpr std::string_view kDailyGiftClaimKey = "daily_gift_claim";
+constexpr std::string_view kSpinSpecialGiftIndexKey = "spin_special_gift_index";
+constexpr std::string_view kLastSpinTimeKey = "last_spin_time";
+constexpr std::string_view kTutorialSpinKey = "tutorial_spin";
+constexpr std::string_view kLevelCampaignRandKey = "lv_camp_rand";
+
+std::int64_t Now() { return sdk::Seam::Get().currentTimeMilisReal(); }
+DateTime Today() { return DataManager::MillisecondToDateTime(Now()).Date(); }
+DateTime LastLoginDay() { return DataManager::MillisecondToDateTime(DataManager::lastDayLogin()).Date(); }
+
+void AddAnnounced(RES_type type, const engine::Event<int, int, float, bool>& event, int value, float delayTime,
+                  const std::string& where, bool showanim) {
+  const int before = GameRes::getRes(type);
+  event.Raise(before, before + value, delayTime, showanim);
+  GameRes::AddRes(type, value, where);
+}
+
+template <class Table>
+void DescribeTable(engine::Fields& fields, std::string_view name, Table& table) {
+  std::string path;
+  fields(name, path);
+  if (!path.empty()) table = engine::LoadTable<Table>(path);
+}
+
+}  // namespace
+
+void DataManager::Describe(engine::Fields& fields) {
+  DescribeTable(fields, "unitIconData", unitIconData);
+  DescribeTable(fields, "unitData", unitData);
+  DescribeTable(fields, "skinData", skinData);
+}
+
+void DataManager::AddCoin(int value, float delayTime, const std::string& where, bool showanim) {
+  AddAnnounced(RES_type::GOLD, OnAddCoin, value, delayTime, where, showanim);
+}
+
+void DataManager::AddGem(int value, float delayTime, const std::string& where, bool showanim) {
+  AddAnnounced(RES_type::GEM, OnAddGem, value, delayTime, where, showanim);
+}
+
+void DataManager::AddTicket(int value, float /*delayTime*/, const std::string& where, bool /*showanim*/) {
+  OnAddTicket.Raise(GameRes::getRes(RES_type::SPIN_TICKET) + value);
+  GameRes::AddRes(RES_type::SPIN_TICKET, value, where);
+}
+
+void DataManager::AddItem(int value, ShopData::Item /*typeItem*/, float /*delayTime*/, const std::string& where,
+                          bool /*showanim*/) {
+  GameRes::AddRes(RES_type::ITEM_GAME, value, where);
+}
+
+void DataManager::ReceiveGift(const std::string& where, bool haveAnim, std::span<const ResInfo> giftData) {
+  for (const ResInfo& gift : giftData) {
+    if (gift.typeGift == RES_type::GOLD) AddCoin(gift.value, 0, where, haveAnim);
+    if (gift.typeGift == RES_type::GEM) AddGem(gift.value, 0, where, haveAnim);
+    if (gift.typeGift == RES_type::SPIN_TICKET) AddTicket(gift.value, 0, where, false);
+  }
+}
+
+void DataManager::ReceiveGiftWithPopup(bool isShowBonus, std::string where, engine::Action hidePopupCb, bool overlay,
+                                       std::vector<ResInfo> giftData) {
+  if (!RewardGiftRequest::showPopup) return engine::LogError("No popup is set to show the gift \"{}\"", where);
+  RewardGiftRequest::showPopup({std::move(where), isShowBonus, std::move(giftData), std::move(hidePopupCb), overlay});
+}
+
+bool DataManager::IsNewDay() { return LastLoginDay() != Today(); }
+
+void DataManager::SetNewDay() {
+  SetTotalDayLogin(totalDayLogin() + 1);
+  SetLastDayLogin(Now());
+}
+
+bool DataManager::CheckNextWeek() {
+  constexpr auto kMonday = engine::DayOfWeek::Monday;
+  return GetWeekDays() == kMonday || Today() > GetNextWeekday(LastLoginDay(), kMonday);
+}
+
+engine::DayOfWeek DataManager::GetWeekDays() { return LastLoginDay().Weekday(); }
+
+DateTime DataManager::GetNextWeekday(DateTime start, engine::DayOfWeek day) {
+  return start.AddDays((static_cast<int>(day) - static_cast<int>(start.Weekday()) + kDaysPerWeek) % kDaysPerWeek);
+}
+
+DateTime DataManager::MillisecondToDateTime(std::int64_t milliseconds) {
+  return DateTime::FromUnixMilliseconds(milliseconds);
+}
+
+TimeSpan DataManager::MillisecondToTimeSpan(std::int64_t milliseconds) { return TimeSpan::FromMilliseconds(milliseconds); }
+
+void DataManager::SetLastSpin() { SetLastSpinTime(Now()); }
+
+bool DataManager::IsFreeSpin() { return GetWaitTimeSpin() <= TimeSpan(); }
+
+TimeSpan DataManager::GetWaitTimeSpin() {
+  const DateTime lastSpin = MillisecondToDateTime(lastSpinTime());  // before now is read: its default counts from now
+  return kFreeSpinInterval - (MillisecondToDateTime(Now()) - lastSpin);
+}
+
+int DataManager::CountAdsSpinInDay() { return engine::prefs::GetInt(kCountAdsSpinInDayKey, kAdsSpinsPerDay); }
+void DataManager::SetCountAdsSpinInDay(int value) { engine::prefs::SetInt(kCountAdsSpinInDayKey, value); }
+
+int DataManager::CountFreeGold() { return engine::prefs::GetInt(kCountFreeGoldKey); }
+void DataManager::SetCountFreeGold(int value) { engine::prefs::SetInt(kCountFreeGoldKey, value); }
+
+int DataManager::totalDayLogin() { return engine::prefs::GetInt(kTotalDayLoginKey); }
+void DataManager::SetTotalDayLogin(int value) { engine::prefs::SetInt(kTotalDayLoginKey, value); }
+
+std::int64_t DataManager::lastDayLogin() { return stored::GetLong(kLastDayLoginKey); }
+void DataManager::SetLastDayLogin(std::int64_t value) { stored::SetLong(kLastDayLoginKey, value); }
+
+bool DataManager::firstLogin() { return stored::GetFlag(kFirstLoginKey, true); }
+void DataManager::SetFirstLogin(bool value) { stored::SetFlag(kFirstLoginKey, value); }
+
+bool DataManager::isDailyGiftClaim() { return stored::GetFlag(kDailyGiftClaimKey); }
+void DataManager::SetDailyGiftClaim(bool value) { stored::SetFlag(kDailyGiftClaimKey, value); }
+
+int DataManager::spinSpecialGiftIndex() { return engine::prefs::GetInt(kSpinSpecialGiftIndexKey); }
+void DataManager::SetSpinSpecialGiftIndex(int value) { engine::prefs::SetInt(kSpinSpecialGiftIndexKey, value); }
+
+std::int64_t DataManager::lastSpinTime() { return stored::GetLong(kLastSpinTimeKey, Now() - kFreeSpinInterval.milliseconds); }
+void DataManager::SetLastSpinTime(std::int64_t value) { stored::SetLong(kLastSpinTimeKey, value); }
+
+int DataManager::TutorialSpin() { return engine::prefs::GetInt(kTutorialSpinKey); }
+void DataManager::SetTutorialSpin(int value) { engine::prefs::SetInt(kTutorialSpinKey, value); }
+
+int DataManager::levelCampaignRand() { return engine::prefs::GetInt(kLevelCampaignRandKey); }
+void DataManager::SetLevelCampaignRand(int value) { engine::prefs::SetInt(kLevelCampaignRandKey, value); }
+
+}  // namespace quillmar

@@ -1,0 +1,140 @@
+#include "data/quests/quest_manager.h"
+
+#include <algorithm>
+
+#include "platform/storage/prefs.h"
+
+namespace quillmar {
+namespace {
+
+const bool kRegistered = engine::Register<QuestManager>();
+
+namespace prefs = engine::prefs;
+
+constexpr float kPointsForLastMilestone = 100;
+
+/// The stored entries of one family of quests, whose keys differ only in their first word.
+struct Ledger {
+  std::string_view family;
+
+  template <class Type>
+  std::string ProgressKey(Type type) const {
+    return fmt::format("{}_quest_{}", family, engine::EnumName(type));
+  }
+  template <class Type>
+  std::string ClaimKey(Type type, int id) const {
+    return fmt::format("{}_quest_Claim_{}_{}", family, engine::EnumName(type), id);
+  }
+  std::string PointsKey() const { return fmt::format("{}_milestone", family); }
+  std::string MilestoneKey(int index) const { return fmt::format("{}_milestone_claim_{}", family, index); }
+};
+
+constexpr Ledger kDaily{"daily"}, kWeekly{"weekly"}, kAchievement{"achievement"};
+
+using Milestones = std::vector<QuestManager::MilestoneGift>;
+
+void Add(const std::string& key, int value) { prefs::SetInt(key, prefs::GetInt(key) + value); }
+bool IsUnclaimed(const std::string& key) { return prefs::GetInt(key) == 0; }
+void MarkClaimed(const std::string& key) { prefs::SetInt(key, 1); }
+
+bool HasRewardWaiting(const BaseQuestData& quest) { return quest.IsComplete() && quest.IsClaim(); }
+
+bool HasChestWaiting(Ledger ledger, const Milestones& milestones) {
+  const auto count = static_cast<int>(milestones.size());
+  const auto points = static_cast<float>(prefs::GetInt(ledger.PointsKey()));
+  for (int index = 1; index <= count; ++index)
+    if (points >= QuestManager::MilestoneThreshold(index, count) && IsUnclaimed(ledger.MilestoneKey(index))) return true;
+  return false;
+}
+
+template <class Quest>
+void Reset(Ledger ledger, const std::vector<Quest>& quests, const Milestones& milestones) {
+  for (const Quest& quest : quests) {
+    prefs::SetInt(ledger.ProgressKey(quest.questType), 0);
+    prefs::SetInt(ledger.ClaimKey(quest.questType, quest.ID), 0);
+  }
+  for (int index = 1; index <= std::ssize(milestones); ++index) prefs::SetInt(ledger.MilestoneKey(index), 0);
+  prefs::SetInt(ledger.PointsKey(), 0);
+}
+
+template <class Quest>
+void Number(std::vector<Quest>& quests) {
+  int id = 0;
+  for (Quest& quest : quests) quest.ID = id++;
+}
+
+}  // namespace
+
+void QuestManager::Describe(engine::Fields& fields) {
+  fields("dailyQuestData", dailyQuestData)("dailyMilestoneGift", dailyMilestoneGift);
+  fields("weeklyQuestData", weeklyQuestData)("weeklyMilestoneGift", weeklyMilestoneGift);
+  fields("achievementDataGroup", achievementDataGroup);
+}
+
+void QuestManager::OnWake() {
+  Singleton::OnWake();
+  Number(dailyQuestData);
+  Number(weeklyQuestData);
+  for (AchievementDataGroup& group : achievementDataGroup) {
+    Number(group.achievementData);
+    for (AchievementData& step : group.achievementData) {
+      step.description = group.description;
+      step.questType = group.questType;
+    }
+  }
+}
+
+void QuestManager::AddDailyQuestProgress(DailyQuestType type, int value) { Add(kDaily.ProgressKey(type), value); }
+void QuestManager::AddWeeklyQuestProgress(WeeklyQuestType type, int value) { Add(kWeekly.ProgressKey(type), value); }
+void QuestManager::AddAchievementProgress(AchievementType type, int value, bool isAddValue) {
+  prefs::SetInt(kAchievement.ProgressKey(type), isAddValue ? GetAchievementProgress(type) + value : value);
+}
+
+int QuestManager::GetDailyQuestProgress(DailyQuestType type) { return prefs::GetInt(kDaily.ProgressKey(type)); }
+int QuestManager::GetWeeklyQuestProgress(WeeklyQuestType type) { return prefs::GetInt(kWeekly.ProgressKey(type)); }
+int QuestManager::GetAchievementProgress(AchievementType type) { return prefs::GetInt(kAchievement.ProgressKey(type)); }
+
+bool QuestManager::GetDailyClaimState(DailyQuestType type, int idx) { return IsUnclaimed(kDaily.ClaimKey(type, idx)); }
+bool QuestManager::GetWeeklyClaimState(WeeklyQuestType type, int idx) { return IsUnclaimed(kWeekly.ClaimKey(type, idx)); }
+bool QuestManager::GetAchievementClaimState(AchievementType type, int index) { return IsUnclaimed(kAchievement.ClaimKey(type, index)); }
+
+void QuestManager::SetDailyClaimState(DailyQuestType type, int idx) { MarkClaimed(kDaily.ClaimKey(type, idx)); }
+void QuestManager::SetWeeklyClaimState(WeeklyQuestType type, int idx) { MarkClaimed(kWeekly.ClaimKey(type, idx)); }
+void QuestManager::SetAchievementClaimState(AchievementType type, int index) { MarkClaimed(kAchievement.ClaimKey(type, index)); }
+
+float QuestManager::MilestoneThreshold(int index, int count) {
+  return kPointsForLastMilestone / static_cast<float>(count) * static_cast<float>(index);
+}
+
+bool QuestManager::GetDailyMilestoneClaimState(int index) { return IsUnclaimed(kDaily.MilestoneKey(index)); }
+bool QuestManager::GetWeeklyMilestoneClaimState(int index) { return IsUnclaimed(kWeekly.MilestoneKey(index)); }
+void QuestManager::SetDailyMilestoneClaimState(int index) { MarkClaimed(kDaily.MilestoneKey(index)); }
+void QuestManager::SetWeeklyMilestoneClaimState(int index) { MarkClaimed(kWeekly.MilestoneKey(index)); }
+
+int QuestManager::dailyMilestone() { return prefs::GetInt(kDaily.PointsKey()); }
+void QuestManager::SetDailyMilestone(int points) { prefs::SetInt(kDaily.PointsKey(), points); }
+int QuestManager::weeklyMilestone() { return prefs::GetInt(kWeekly.PointsKey()); }
+void QuestManager::SetWeeklyMilestone(int points) { prefs::SetInt(kWeekly.PointsKey(), points); }
+
+void QuestManager::ResetDailyAllQuestProgress() const { Reset(kDaily, dailyQuestData, dailyMilestoneGift); }
+void QuestManager::ResetAllWeeklyQuestProgress() const { Reset(kWeekly, weeklyQuestData, weeklyMilestoneGift); }
+
+bool QuestManager::HasDailyQuestActive() const {
+  return HasChestWaiting(kDaily, dailyMilestoneGift) || std::ranges::any_of(dailyQuestData, HasRewardWaiting);
+}
+
+bool QuestManager::HasWeeklyQuestActive() const {
+  return HasChestWaiting(kWeekly, weeklyMilestoneGift) || std::ranges::any_of(weeklyQuestData, HasRewardWaiting);
+}
+
+bool QuestManager::HasAchievementActive() const {
+  return std::ranges::any_of(achievementDataGroup, [](const AchievementDataGroup& group) {
+    return std::ranges::any_of(group.achievementData, HasRewardWaiting);
+  });
+}
+
+bool QuestManager::HasQuestActive() const {
+  return HasDailyQuestActive() || HasWeeklyQuestActive() || HasAchievementActive();
+}
+
+}  // namespace quillmar

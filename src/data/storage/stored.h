@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/fields.h"
+#include "platform/storage/prefs.h"
+#include "platform/text/date_time.h"
+
+/// The forms in which game data lies in the preferences. Text that cannot be read is logged, moved to its key plus
+/// ".broken", and from then on absent. Nothing here writes to disk: a frame's changes are committed together.
+namespace quillmar::stored {
+
+/// Logs the problem and keeps the text under the key plus ".broken".
+void KeepBroken(std::string_view key, std::string_view text, std::string_view problem);
+
+/// An int that is true when it is exactly 1.
+bool GetFlag(std::string_view key, bool fallback = false);
+void SetFlag(std::string_view key, bool value);
+
+/// Decimal text.
+std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0);
+void SetLong(std::string_view key, std::int64_t value);
+
+/// Milliseconds since 1970, read back in whole seconds. Absent or 0 is the earliest date.
+engine::DateTime GetTime(std::string_view key);
+void SetTime(std::string_view key, engine::DateTime value);
+
+/// Hands the entry's JSON to `read`, which throws JsonError for a wrong shape. False when there is no usable entry.
+bool ReadJson(std::string_view key, const std::function<void(const engine::Json&)>& read);
+
+/// The stored record, whose missing fields keep the values of `record`; none when there is no usable entry.
+template <class T>
+std::optional<T> GetRecord(std::string_view key, T record = {}) {
+  if (!ReadJson(key, [&](const engine::Json& json) { engine::FromJson(json, record); })) return std::nullopt;
+  return record;
+}
+
+template <class T>
+void SetRecord(std::string_view key, const T& record) {
+  engine::prefs::SetString(key, engine::ToJson(record).Dump());
+}
+
+}  // namespace quillmar::stored
