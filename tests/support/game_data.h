@@ -9,7 +9,7 @@ namespace support {
 /// Destroying the returned object removes the data managers again.
 inline engine::Object& StartGameData() {
   if (!engine::Scene::FindObject("Foundation")) engine::Prefab::Load("Managers/Foundation").Instantiate();
-  return engine::Prefab::Load("Managers").Instantiate();
+  return engine::Prefab::Load("Managers/Data").Instantiate();
 }
 
 }  // namespace support
