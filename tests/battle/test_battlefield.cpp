@@ -37,10 +37,12 @@ const bool kRegistered = engine::Register<TestHud>();
 
 std::string ControlsSet(const std::string& name, const std::string& components = "", const std::string& children = "") {
   return R"({ "name": ")" + name + R"(", "rect": "fill", "active": false,
-    "components": { "Controls": {})" + components + R"( },
+    "components": { "Controls": {})" +
+         components + R"( },
     "children": [
       { "name": "Base", "rect": { "anchor": "bottom-left", "size": [200, 200], "at": [60, 60] },
-        "children": [{ "name": "joystick", "rect": { "size": [80, 80] } }] })" + children + "] }";
+        "children": [{ "name": "joystick", "rect": { "size": [80, 80] } }] })" +
+         children + "] }";
 }
 
 std::string HudTemplate() {
@@ -62,7 +64,8 @@ std::string HudTemplate() {
       { "name": "contents", "children": [
         { "name": "Words", "components": { "Text": {} } },
         { "name": "personalityImages", "children": [{ "name": "Grandma" }, { "name": "Tromblek" }] } ] } ] },
-    { "name": "parentBtnCtrl", "rect": "fill", "children": [)" + sets + "] } ] }";
+    { "name": "parentBtnCtrl", "rect": "fill", "children": [)" +
+         sets + "] } ] }";
 }
 
 Object& MakeCastle(Object& world, float x) {
@@ -83,7 +86,7 @@ TestBattlefield::TestBattlefield() {
   engine::Random::Seed(1);
   current = this;
   world = &Object::Create("World");
-  for (const char* path : {"Managers/Data", "Stones"}) Prefab::Load(path).Instantiate(world);
+  for (const char* path : {"Managers/Foundation", "Managers/Data", "Stones"}) Prefab::Load(path).Instantiate(world);
   screenEdgeLeft = &MakeCastle(*world, -kCastleX);
   screenEdgeRight = &MakeCastle(*world, kCastleX);
   world->Add<TestBattleLoop>().battle = this;
