@@ -59,6 +59,13 @@ class Ai {
   bool hasMadeItToFormationAfterSpawn = false;
 
  protected:
+  /// Nearer than this to its attack spot, a unit turns to fight.
+  static constexpr float kAtAttackSpot = 1;
+  /// Rows closer than this count as one.
+  static constexpr float kSameRow = 0.2f;
+  /// The share of its reach within which a unit strikes.
+  static constexpr float kStrikingShare = 0.8f;
+
   /// The run order that heads for the point and eases off beside it.
   engine::Vec2 SteeringForce(engine::Vec2 point, bool adjustYEarly) const;
   /// Moves a spot behind the unit's own wall to just in front of it.
@@ -69,8 +76,19 @@ class Ai {
   float WeightedDistance(const Unit& other, float rowY, float xWeight) const;
   /// Makes statues and miners look far away.
   static float KindWeight(const Unit& other);
+  /// Along x, whichever side it is on.
+  float GapTo(const Unit& other) const { return std::abs(other.position().x - unit.position().x); }
+  /// Between their rows.
+  float RowGapTo(const Unit& other) const { return std::abs(other.position().y - unit.position().y); }
+  /// Less than `range` ahead, level with the unit, or anywhere behind it.
+  bool IsLessThanAhead(const Unit& other, float range) const;
+  /// The way its side advances.
+  int Forward() const;
   /// How much better another target must be to replace the current one.
   float SwitchFactor();
+  virtual bool TargetsBarricades() const;
+  /// Where it would stand to shoot: where it is, if that is within `range` and not too close.
+  float RangedSpotX(const Unit& other, float range) const;
 
  private:
   bool ShouldApproach();

@@ -19,6 +19,7 @@ class ZombieAi : public Ai {
   float AiDistance(const Unit& other) const override;
 
  private:
+  bool TargetsBarricades() const override { return true; }
   void ConsiderPounce();
   void CloseIn();
   bool Ignores(const Unit* other) const;

@@ -65,7 +65,7 @@ class Archer : public Unit, public BowState {
  private:
   void ResetForReuse() override;
   void EaseDraw(float power, float easing);
-  engine::TrackEntry& PlayBowFrom(float time);
+  void PlayBow(float fromTime, float timeScale);
   void SpawnArrow();
   void UpdateAim();
   void RunAnimation();

@@ -3,7 +3,7 @@
 #include "platform/scene/component.h"
 
 namespace engine {
-class Graphic;
+class SpriteRenderer;
 }
 
 namespace quillmar {
@@ -32,10 +32,10 @@ class ConversionChannel : public engine::Component {
   float convertTimeLimit = 5;
 
  private:
-  void Travel(engine::Vec3 goal, float distance);
+  void Travel(engine::Vec3 goal);
   void Mirror(bool isMirrored);
 
-  engine::Ref<engine::Graphic> picture;
+  engine::Ref<engine::SpriteRenderer> picture;
   engine::Vec3 startChannelPosition;
   float timeConverted = 0;
   /// Seconds since the start.

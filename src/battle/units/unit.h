@@ -2,22 +2,23 @@
 
 #include <array>
 #include <memory>
-#include <span>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "battle/effects/health_tick.h"
 #include "battle/units/unit_records.h"
 #include "data/units/user_unit_data.h"
 #include "platform/scene/component.h"
 
 namespace engine {
-class Animation;
 class Body;
 class Collider;
 class Graphic;
 class Skeleton;
-class TrackEntry;
-struct AnimationEvent;
+struct SkeletonClip;
+struct SkeletonEvent;
+struct TrackEntry;
 }  // namespace engine
 
 namespace quillmar {
@@ -40,6 +41,9 @@ class Unit : public engine::Component, public UnitTraits, public UnitAnimations,
   static constexpr int kBodyTrack = 0, kOverlayTrack = 1;
   /// For `SetStats`: the level the player has upgraded the kind to.
   static constexpr int kStoredLevel = -1;
+
+  /// Units stop this far from a barricade's centre.
+  static constexpr float kBarricadeHalfWidth = 1.5f;
 
   /// The order of kinds within a formation, front first.
   static const std::array<Type, 24> formationOrder;
@@ -78,6 +82,7 @@ class Unit : public engine::Component, public UnitTraits, public UnitAnimations,
   bool IsMilitaryUnit() const { return type != Type::MINER && type != Type::STATUE; }
   bool IsZombie() const { return isZombie; }
   bool IsStructure() const { return type == Type::STATUE || type == Type::BARRICADE; }
+  bool PassesBarricades() const { return prefabType == Type::ZOMBIE_NOVU; }
   bool IsFriendly() const;
   bool IsEnemy() const;
   /// The player drives it.
@@ -151,7 +156,7 @@ class Unit : public engine::Component, public UnitTraits, public UnitAnimations,
   void CreateRunWithArmsAnimation();
   /// Runs home, cheers or stands still when the level says so; true when that took the frame.
   bool EndOfGameAnimationUpdate();
-  void OnEvent(const engine::AnimationEvent& event);
+  void OnEvent(const engine::SkeletonEvent& event);
 
   // Attacking and guarding (unit_attack.cpp).
   virtual bool CanAttack() const;
@@ -172,6 +177,7 @@ class Unit : public engine::Component, public UnitTraits, public UnitAnimations,
   bool IsBlocking() const;
 
   // Damage and healing (unit_damage.cpp).
+  static HealthTick::DisplayType DisplayTypeFromDamageType(DAMAGE_TYPE damageType);
   /// `direction` is the way the blow travels, 0 for poison. `inflictor` may be none.
   virtual void Damage(float amount, float direction, Unit* inflictor, bool isHeadShot = false, bool isBlockable = true,
                       DAMAGE_TYPE damageType = DAMAGE_TYPE::NORMAL, bool isCrit = false);
@@ -206,7 +212,7 @@ class Unit : public engine::Component, public UnitTraits, public UnitAnimations,
   /// Serial number within the battle.
   int id = -1;
   /// None for a barricade, and before `Init`.
-  Team* team = nullptr;
+  engine::Ref<Team> team;
   std::unique_ptr<Ai> ai;
   /// What the skin operations dressed it in.
   Equipments equipments;
@@ -241,6 +247,9 @@ class Unit : public engine::Component, public UnitTraits, public UnitAnimations,
   /// The body track plays a clip of any of the three attack lists.
   bool IsPlayingAnAttack() const;
   void ClearOverlay();
+  /// Unlike `PlayAnimation`, it starts over a clip whose last swing has ended.
+  void PlayAttack(engine::Name clip, float timeScale);
+  /// In the world, at the unit's depth.
   engine::Vec3 BonePosition(engine::Name bone) const;
 
   /// The drag under a run order: `blockingDrag` behind a raised guard, else `unguarded`.
@@ -252,6 +261,12 @@ class Unit : public engine::Component, public UnitTraits, public UnitAnimations,
 
   /// Turns toward the AI's target, unless the player drives it.
   void FaceTarget();
+  /// It looks toward `other`.
+  bool Faces(const Unit& other) const { return DirectionTo(other) == directionFacing; }
+  /// The shove of a slam or a blast, of random strength. It spares those already falling.
+  void HurlAway(Unit& victim) const;
+  /// Shows the mark and plays the sound of a hit that did nothing.
+  void ShowBlockedHit(std::string_view text = {}) const;
   void ShowHealthBar(bool isVisible);
 
   bool hasInited = false;
@@ -262,13 +277,19 @@ class Unit : public engine::Component, public UnitTraits, public UnitAnimations,
   void TryIdleFlourish();
   engine::Name ChooseStandAnimation() const;
   void RaiseGuard();
+  void PlayHitSounds(const Unit* inflictor);
+  void ShowHit(const Unit* inflictor) const;
+  void MarkGroundSlam() const;
+  void PlayEventSound(const engine::SkeletonEvent& event) const;
+  void Dress(const Equipments& pieces, std::optional<int> variant);
   void LeaveCastle();
   void KeepOutOfWallsAndBarricades();
   void UpdateHealingAndPoison();
   float AdjustedDamage(float amount, float direction, const Unit* inflictor) const;
 
   UnitStats templateStats;
-  std::shared_ptr<const engine::Animation> basicRunWithOnlyArms;
+  std::vector<Unit*> targetsToHitWithSplash;
+  std::unique_ptr<engine::SkeletonClip> basicRunWithOnlyArms;
 };
 
 }  // namespace quillmar

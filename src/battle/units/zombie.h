@@ -93,7 +93,7 @@ class Zombie : public Unit, public ZombieState {
   void ResetForReuse() override;
   void Groan() const;
   void RangedHit();
-  void FinishConversion();
+  bool OwnsRunningChannel() const;
 
   /// Shared, so that the horde groans now and then however large it is.
   static inline float nextZombieWalkingNoiseTime = 0;
