@@ -1,0 +1,114 @@
+#include "platform/skeleton/skeleton_tracks.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// The track time at which the entry's present pass through its clip ends.
+float EndOfPass(const TrackEntry& entry) {
+  const float duration = entry.clip->duration;
+  return entry.loop ? (std::floor(entry.trackTime / duration) + 1) * duration : duration;
+}
+
+/// Plays on to the track time `until`, and lists the events from the present time up to that one.
+void PlayUntil(TrackEntry& entry, float until, std::vector<SkeletonTracks::Fired>& fired) {
+  const float from = std::exchange(entry.trackTime, until);
+  const SkeletonClip& clip = *entry.clip;
+  if (clip.events.empty()) return;
+  const int firstPass = entry.loop ? static_cast<int>(from / clip.duration) : 0;
+  const int lastPass = entry.loop ? static_cast<int>(until / clip.duration) : 0;
+  for (int pass = firstPass; pass <= lastPass; ++pass) {
+    for (const SkeletonEvent& event : clip.events) {
+      const float time = static_cast<float>(pass) * clip.duration + event.time;
+      if (from <= time && time < until) fired.push_back({entry, &event});
+    }
+  }
+}
+
+}  // namespace
+
+void SkeletonTracks::Reset(const SkeletonPose& setupPose) {
+  setup = &setupPose;
+  lanes = {};
+  held.reset();
+  fades.assign(setupPose.bones.size(), {});
+  hasAdvanced = isFading = false;
+}
+
+TrackEntry& SkeletonTracks::Play(int track, const SkeletonClip& clip, bool loop) {
+  Lane& lane = lanes.at(track);
+  BeginFade(lane, &clip, clip.fade);
+  lane.queue.clear();
+  return lane.current.emplace(TrackEntry{&clip, loop});
+}
+
+TrackEntry& SkeletonTracks::Queue(int track, const SkeletonClip& clip, bool loop) {
+  if (!Current(track)) return Play(track, clip, loop);
+  return lanes[track].queue.emplace_back(TrackEntry{&clip, loop});
+}
+
+void SkeletonTracks::Clear(int track, float fadeSeconds) {
+  Lane& lane = lanes.at(track);
+  if (!lane.current) return;
+  BeginFade(lane, nullptr, fadeSeconds);
+  lane.current.reset();
+  lane.queue.clear();
+}
+
+void SkeletonTracks::Advance(float seconds, std::vector<Fired>& fired) {
+  if (isFading) {
+    isFading = false;
+    for (Fade& fade : fades) {
+      fade.remaining = std::max(fade.remaining - seconds, 0.f);
+      isFading |= fade.remaining > 0;
+    }
+  }
+  for (Lane& lane : lanes)
+    if (lane.current) AdvanceLane(lane, seconds, fired);
+  held.reset();
+  hasAdvanced = true;
+}
+
+void SkeletonTracks::AdvanceLane(Lane& lane, float seconds, std::vector<Fired>& fired) {
+  TrackEntry& entry = *lane.current;
+  while (!lane.queue.empty()) {
+    const float end = std::max(EndOfPass(entry), entry.trackTime);
+    const float left = end - entry.trackTime;
+    if (left > seconds * entry.timeScale) break;
+    if (left > 0) seconds -= left / entry.timeScale;
+    PlayUntil(entry, end, fired);
+    const TrackEntry next = lane.queue.front();
+    BeginFade(lane, next.clip, next.clip->fade);
+    entry = next;
+    lane.queue.erase(lane.queue.begin());
+  }
+  PlayUntil(entry, entry.trackTime + seconds * entry.timeScale, fired);
+}
+
+void SkeletonTracks::BeginFade(const Lane& lane, const SkeletonClip* incoming, float seconds) {
+  if (!hasAdvanced) return;
+  static SkeletonPose present;  // kept, so that changing a clip allocates nothing
+  Evaluate(present);
+  for (const SkeletonClip* clip : {lane.current ? lane.current->clip : nullptr, incoming}) {
+    if (!clip) continue;
+    for (const auto& timeline : clip->timelines) fades[timeline.bone] = {present.bones[timeline.bone], seconds, seconds};
+  }
+  isFading = true;
+}
+
+void SkeletonTracks::Evaluate(SkeletonPose& pose) const {
+  pose = *setup;
+  for (const Lane& lane : lanes)
+    if (lane.current) lane.current->clip->Apply(lane.current->AnimationTime(), pose);
+  for (std::size_t i = 0; isFading && i < fades.size(); ++i) {
+    const Fade& fade = fades[i];
+    if (fade.remaining <= 0) continue;
+    BonePose from = fade.from;
+    from.angle = AngleNear(from.angle, pose.bones[i].angle);
+    pose.bones[i] = Between(pose.bones[i], from, fade.remaining / fade.length);
+  }
+  if (held) held->clip->Apply(held->trackTime, pose);
+}
+
+}  // namespace engine
