@@ -25,15 +25,19 @@ float CornerDegrees(float a, float b, float c) {
 Rig::Rig(const skeleton_file::File& file, const SkeletonData& data) : file(file), data(data) {
   for (const auto& bone : data.bones) AddPart(bone.name.str(), kBoneChannels, {0, 0, 0, 1, 1});
   for (const auto& limb : file.limbs) At("limbs." + limb.name, [&] { AddLimb(limb.name, limb.value); });
+  std::ranges::stable_partition(limbs, [](const Limb& limb) { return !limb.holds; });  // what is held is placed first
   for (const auto& rope : file.ropes)
-    At("ropes." + rope.name, [&] { ropes.push_back({BoneNamed(rope.name), BoneNamed(rope.value.to), rope.value.length}); });
+    At("ropes." + rope.name, [&] {
+      ropes.push_back({BoneNamed(rope.name), BoneNamed(rope.value.to), rope.value.length});
+    });
   firstSlotChannel = restPose.channels.size();
   for (const auto& slot : data.slots) AddPart(slot.name.str(), kSlotChannels, {1});
   restPose.shown.resize(data.slots.size());
   if (file.poses.Find("rest")) ApplyPose("rest", restPose, 0);
 }
 
-std::size_t Rig::AddPart(std::string name, std::span<const std::string_view> names, std::initializer_list<float> values) {
+std::size_t Rig::AddPart(std::string name, std::span<const std::string_view> names,
+                         std::initializer_list<float> values) {
   parts.push_back({std::move(name), names, restPose.channels.size()});
   restPose.channels.insert(restPose.channels.end(), values);
   return parts.back().firstChannel;
@@ -126,7 +130,8 @@ void Rig::SolveLimb(const Limb& limb, const Controls& controls, SkeletonPose& po
   const Vec2 start = parent * upper.position;
 
   Vec2 target{channel[kX], channel[kY]};
-  if (limb.swings) target = start + Vec2::FromDegrees(channel[kDirection]) * (channel[kReach] * (upperLength + lowerLength));
+  if (limb.swings)
+    target = start + Vec2::FromDegrees(channel[kDirection]) * (channel[kReach] * (upperLength + lowerLength));
   if (limb.holds) target = Lerp(target, RootMatrix(pose, *limb.holds) * Vec2{channel[kGrip], 0}, channel[kHold]);
 
   constexpr float kShortest = 0.01f;
