@@ -1,6 +1,7 @@
 #include "battle/structures/structure.h"
 
 #include "battle/effects/health_bar.h"
+#include "battle/teams/team.h"
 #include "data/audio/sound_manager.h"
 #include "platform/draw/graphic.h"
 #include "platform/physics/collider.h"

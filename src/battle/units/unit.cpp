@@ -46,16 +46,13 @@ void Unit::Describe(engine::Fields& fields) {
   DescribeTraits(fields);
   DescribeAnimations(fields);
   DescribeStats(fields);
-  fields.Optional("starSlot", starSlot);
+  fields("boxCollider2d", boxCollider2d).Optional("starSlot", starSlot);
 }
 
 void Unit::OnCreate() {
   templateStats = *this;
   rigidbody2d = object().Get<engine::Body>();
   collider2d = object().GetInChildren<engine::Collider>();
-  for (const engine::Object* child : object().children()) {
-    if (!boxCollider2d) boxCollider2d = child->Get<engine::Collider>();
-  }
   // A statue may hold an animated figure, but that is scenery.
   if (!IsStructure()) skeletonAnimation = object().GetInChildren<engine::Skeleton>();
   if (!skeletonAnimation) return;

@@ -49,7 +49,10 @@ void Substitute(Json& json, const Json& params) {
   } else if (json.IsObject()) {
     std::erase_if(json.members(),
                   [&](const auto& member) { return whole(member.value) && whole(member.value)->IsNull(); });
-    for (auto& member : json.members()) Substitute(member.value, params);
+    for (auto& member : json.members()) {
+      if (const Json* key = whole(Json(member.key))) member.key = key->AsText();
+      Substitute(member.value, params);
+    }
   }
 }
 
