@@ -4,6 +4,7 @@
 #include "battle/seam/battlefield.h"
 #include "battle/structures/statue.h"
 #include "battle/teams/team.h"
+#include "data/audio/sound_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/draw/particles.h"
 #include "platform/tween/animator.h"
@@ -41,6 +42,13 @@ void LazerBeam::Init(Unit& unit, float damageRate, Team& side) {
   endSoundPlayed = false;
   ShowBeams(true);
   Sweep();
+  Play(kHum);
+  Play(kStart);
+}
+
+void LazerBeam::Play(Sound sound) const {
+  sounds.at(sound)->clip = SoundManager::getClip(soundNames.at(sound));
+  sounds[sound]->Play();
 }
 
 void LazerBeam::OnPhysicsStep() {
@@ -53,7 +61,7 @@ void LazerBeam::OnFrame() {
   t += Time::Delta();
   Sweep();
   if (target) lazerEndpointB += target->velocity() * Time::Delta();
-  if (t > lazerLifeTime - kEndSoundLead && !std::exchange(endSoundPlayed, true)) sounds.at(kEnd)->Play();
+  if (t > lazerLifeTime - kEndSoundLead && !std::exchange(endSoundPlayed, true)) Play(kEnd);
   if (t > lazerLifeTime && lazerRenderer->enabled()) {
     ShowBeams(false);
     sounds.at(kHum)->Stop();
@@ -74,7 +82,7 @@ void LazerBeam::ShowBeams(bool isShown) {
 }
 
 void LazerBeam::Describe(engine::Fields& fields) {
-  fields("lazerLifeTime", lazerLifeTime)("damageFrequency", damageFrequency);
+  fields("lazerLifeTime", lazerLifeTime)("damageFrequency", damageFrequency)("soundNames", soundNames);
   fields("lazerRenderer", lazerRenderer)("lazerRenderer2", lazerRenderer2)("groundSmoke", groundSmoke);
 }
 

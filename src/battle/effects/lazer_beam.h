@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -30,6 +31,7 @@ class LazerBeam : public engine::Component {
   /// The effect's audio sources, in the order of its objects.
   enum Sound { kHum, kStart, kEnd };
 
+  void Play(Sound sound) const;
   void Sweep();
   void ShowBeams(bool isShown);
 
@@ -48,6 +50,7 @@ class LazerBeam : public engine::Component {
   engine::Ref<engine::ParticleSystem> groundSmoke;
   engine::Ref<Team> team;
   std::vector<engine::AudioSource*> sounds;
+  std::vector<std::string> soundNames;
 };
 
 }  // namespace quillmar
