@@ -3,7 +3,7 @@
 #include "platform/scene/prefab.h"
 #include "platform/scene/scene.h"
 
-namespace support {
+namespace testing_support {
 
 /// Wakes the foundation's and the data layer's managers with the real tables, on the preferences as they now are.
 /// Destroying the returned object removes the data managers again.
@@ -12,4 +12,4 @@ inline engine::Object& StartGameData() {
   return engine::Prefab::Load("Managers/Data").Instantiate();
 }
 
-}  // namespace support
+}  // namespace testing_support

@@ -1,0 +1,213 @@
+#include <filesystem>
+#include <set>
+
+#include "data/campaign/campaign_data.h"
+#include "data/campaign/reduvaz_avoza_data.h"
+#include "data/campaign/unlock_feature_data.h"
+#include "data/data_manager.h"
+#include "data/data_test.h"
+#include "data/economy/energy_manager.h"
+#include "data/profile/profile_manager.h"
+#include "data/ranked/leaderboard_manager.h"
+#include "data/ranked/match_history_manager.h"
+#include "data/ranked/rank_data.h"
+#include "data/tournament/temp.h"
+#include "data/units/team_manager.h"
+#include "foundation/prefs/sprefs.h"
+
+namespace quillmar {
+namespace {
+
+using Item = ShopData::Item;
+using Records = DataTest;
+
+void ReloadInventory() {
+  ShopData::isLoaded = false;
+  ShopData::inventory.clear();
+  ShopData::Load();
+}
+
+TEST_F(Records, AFirstStartWritesTheStoredFormats) {
+  CampaignData::Load();
+  RankData::Load();
+  ShopData::Load();
+  ReduvazAvozaData::_unitsSeen();
+  ReduvazAvozaData::SetUnits({UnitType::ARCHER}, {2.5f});
+  EXPECT_EQ(engine::Json::Parse(prefs::GetString("campaign0")).Dump(),
+            R"({"level":1,"difficulty":0,"time":0.0,"hasShownAttackTip":false,"hasShownDefendTip":false,)"
+            R"("isCampaignFinished":false,"finishedCampaignLevelSelected":13,"isTrackingTotalPlayTime":false,"totalTime":0.0})");
+  EXPECT_EQ(prefs::GetString("rank"), R"({"rankPoint":1000,"rankDiffModifiersList":"[]","loseStreak":0,"winStreak":0})");
+  EXPECT_THAT(sdk::SPrefs::GetString("items"),
+              testing::StartsWith(R"({"gems":0,"hasDisabledAds":false,"inventory":{"MINER_GOLD_RUSH":0,"VIDEVIZEVE_RAGE":0,)"));
+  EXPECT_EQ(prefs::GetString("reduvazAvoza_unitsSeen"), R"({"units":[]})");
+  EXPECT_EQ(prefs::GetString("reduvazAvoza_units"), R"({"units":[2],"healthLoss":[2.5]})");
+}
+
+TEST_F(Records, ComeBackFromDiskAfterARestart) {
+  const std::string folder = testing::TempDir() + "quillmar_records_" + std::to_string(getpid());
+  std::filesystem::create_directories(folder);
+  prefs::Open(folder);
+  Start();
+  const std::string id = ProfileManager::Id();
+  CampaignData::NextLevel();
+  ShopData::BuyItem(Item::THE_ELITE, 3);
+  RankData::Load();
+  RankData::ChangeRankPoint(false);
+  RankData::Save();
+  EnergyManager::Instance()->UseEnergy(2);
+  ReduvazAvozaData::SeenUnit(UnitType::ZOMBIE_TANK);
+  engine::Scene::RunFrame();
+  prefs::Close();
+
+  prefs::Open(folder);
+  CampaignData::level = RankData::rankPoint = 0;
+  Start();
+  CampaignData::Load();
+  RankData::Load();
+  ReloadInventory();
+  EXPECT_EQ(ProfileManager::Id(), id);
+  EXPECT_EQ(CampaignData::level, 2);
+  EXPECT_EQ(ShopData::GetNumberOfItemInInventory(Item::THE_ELITE), 3);
+  EXPECT_EQ(RankData::rankPoint, 1050);
+  EXPECT_EQ(EnergyManager::Instance()->CurrentEnergy, 8);
+  EXPECT_THAT(ReduvazAvozaData::_unitsSeen(), ElementsAre(UnitType::ZOMBIE_TANK));
+  prefs::Close();
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(Records, GarbageIsKeptAsideAndCountsAsAbsent) {
+  const std::array keys{"campaign0", "rank", "u_units_data", "cached_opponents", "cached_star_leaderboard", "cached_match_history",
+                        "reduvazAvoza_units", "reduvazAvoza_unitsSeen", "tournament_opponent", "last_day_login", "last_spin_time"};
+  for (const std::string garbage : {"{\"level\":7,", "\"text\"", "[[true]]"}) {
+    prefs::DeleteAll();
+    for (const char* key : keys) prefs::SetString(key, garbage);
+    Start();
+    RankData::Load();
+    EXPECT_EQ(CampaignData::level, 1);
+    EXPECT_EQ(RankData::rankPoint, 1000);
+    EXPECT_EQ(TeamManager::Instance()->Team.size(), 7u);
+    EXPECT_THAT(LeaderboardManager::Instance()->GetCachedLeaderboard(LeaderboardManager::TypeOfLeaderboard::Star), IsEmpty());
+    MatchHistoryManager::Instance()->GetMatches([](const auto& matches) { EXPECT_THAT(matches, IsEmpty()); });
+    EXPECT_THAT(ReduvazAvozaData::_units().units, IsEmpty());
+    EXPECT_THAT(ReduvazAvozaData::_unitsSeen(), IsEmpty());
+    EXPECT_FALSE(Temp::cachedOpponentRanking());
+    EXPECT_TRUE(DataManager::IsNewDay());
+    EXPECT_TRUE(DataManager::IsFreeSpin());
+    for (const std::string key : keys) EXPECT_EQ(prefs::GetString(key + ".broken"), garbage) << key;
+  }
+}
+
+TEST_F(Records, ASpoiledInventoryKeepsItsCipherText) {
+  sdk::SPrefs::SetString("items", "{\"gems\":");
+  const auto [name, cipherText] = *prefs::All().begin();
+  ReloadInventory();
+  EXPECT_EQ(prefs::GetString("items.broken"), std::get<std::string>(cipherText));
+
+  prefs::SetString(name, "edited by hand");
+  ReloadInventory();
+  EXPECT_EQ(prefs::GetString("items.broken"), "edited by hand");
+  EXPECT_EQ(ShopData::inventory.size(), 10u);
+}
+
+TEST_F(Records, TheInventoryKeepsItsOrderAndItsStrangeKeys) {
+  sdk::SPrefs::SetString("items", R"({"gems":4.9,"inventory":{"OLD":2,"SPAWN_VURUD":1}})");
+  EXPECT_TRUE(ShopData::ConsumeItem(Item::SPAWN_VURUD));
+  EXPECT_FALSE(ShopData::ConsumeItem(Item::SPAWN_VURUD));
+  EXPECT_FALSE(ShopData::ConsumeItem(Item::THE_ELITE));
+  ShopData::AddItem(Item::THE_ELITE);
+  EXPECT_EQ(sdk::SPrefs::GetString("items"),
+            R"({"gems":4,"hasDisabledAds":false,"inventory":{"OLD":2,"SPAWN_VURUD":0,"THE_ELITE":1}})");
+}
+
+TEST_F(Records, ACampaignSlotFillsItsGapsFromMemory) {
+  prefs::SetString("campaign0", R"({"level":5.7,"difficulty":1,"time":12.5,"hasShownAttackTip":true,"other":1})");
+  CampaignData::Load();
+  EXPECT_EQ(CampaignData::level, 5);
+  EXPECT_EQ(CampaignData::finishedCampaignLevelSelected, 13);
+  EXPECT_EQ(&CampaignData::GetDifficultyModifier(), &CampaignData::GetData().hardModifiers);
+  EXPECT_EQ(CampaignData::GetSaveSlotProgress(10), -1);
+
+  CampaignData::SetSaveSlot(10);
+  CampaignData::Load();
+  EXPECT_FALSE(CampaignData::hasShownAttackTip);
+  EXPECT_EQ(&CampaignData::GetDifficultyModifier(), &CampaignData::GetData().hardTournamentModifiers);
+  EXPECT_EQ(CampaignData::GetSaveSlotProgress(10), 1);
+  EXPECT_EQ(CampaignData::GetSaveSlotTime(0), 12.5f);
+}
+
+TEST_F(Records, TheCampaignAdvancesOnlyAtItsNewestLevel) {
+  CampaignData::Load();
+  for (int won = 1; won < 12; ++won) {
+    EXPECT_EQ(ProfileManager::IsCompletedSecondTutorial(), won > 2);
+    EXPECT_TRUE(CampaignData::NextLevel());
+  }
+  CampaignData::selectedLevel = 3;
+  EXPECT_TRUE(CampaignData::NextLevel());
+  EXPECT_EQ(ProfileManager::GetCampaignLevel(), 12);
+
+  CampaignData::selectedLevel = 12;
+  std::set<int> replays;
+  for (int win = 0; win < 100; ++win) {
+    const int previous = DataManager::levelCampaignRand();
+    EXPECT_FALSE(CampaignData::NextLevel());
+    EXPECT_NE(DataManager::levelCampaignRand(), previous);
+    replays.insert(DataManager::levelCampaignRand());
+  }
+  EXPECT_THAT(replays, ElementsAre(7, 8, 9, 10, 11, 12));
+  EXPECT_TRUE(CampaignData::GetSaveSlotIsFinished(0));
+}
+
+TEST_F(Records, ANewSurvivalRunKeepsOnlyTheLastingValues) {
+  using Run = ReduvazAvozaData;
+  Run::SetCurrentDay(3);
+  Run::SetGold(20);
+  Run::SetTotalZombiesKilled(90);
+  Run::SetBestDaysSurvived(3);
+  Run::SeenUnit(UnitType::ZOMBIE);
+  prefs::SetInt("ReduvazAvozaDiscovered_ZOMBIE_NOVU", 1);
+  Run::Finish();
+  Run::StartNewReduvazAvozaCampaign();
+  Run::SetBestDaysSurvived(1);
+
+  EXPECT_THAT(Events(), ElementsAre("finish_endless_level_4"));
+  EXPECT_TRUE(CampaignData::IsInReduvazAvozaMode());
+  EXPECT_THAT((std::array{Run::daysSurvivedInLastRun, Run::_currentDay(), Run::_gold(), Run::_totalZombiesKilled(), Run::_bestDaysSurvived()}),
+              ElementsAre(4, 0, 500, 90, 3));
+  EXPECT_THAT(Run::_unitsSeen(), IsEmpty());
+  EXPECT_EQ(prefs::GetInt("ReduvazAvozaDiscovered_ZOMBIE_NOVU", 1), 0);
+}
+
+TEST_F(Records, RankModifiersComeAfterTheCampaignAndMultiply) {
+  prefs::SetString("rank", R"({"rankPoint":1200,"rankDiffModifiersList":"[0,0,77]"})");
+  const auto& table = RankData::GetData().rankDifficultyModifiers;
+  EXPECT_FLOAT_EQ(RankData::GetRankingDifficultyModifier().damage, table[0].damage * table[0].damage);
+  RankData::ChangeRankPoint(true);
+  EXPECT_THAT(RankData::rankPoint, testing::AllOf(testing::Ge(1205), testing::Le(1214)));
+
+  RankData::AddRandomRankingDiffModifier();
+  RankData::RemoveLastRankingDiffModifier();
+  EXPECT_THAT(RankData::rankDiffModifiersList, ElementsAre(0, 0));
+  CampaignData::level = 13;
+  for (int win = 0; win < 50; ++win) RankData::AddRandomRankingDiffModifier();
+  EXPECT_EQ(std::ranges::max(RankData::rankDiffModifiersList), std::ssize(table) - 2);
+  for (const int score : {1000, 1100, 1349, 1'000'000}) EXPECT_TRUE(RankData::GetData().rankDataConfig.PickPersonality(score));
+}
+
+TEST_F(Records, AnOlderSaveIsMigratedOnce) {
+  prefs::SetString("campaign0", R"({"level":4})");
+  Start();
+  EXPECT_THAT(ProfileManager::Id(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+  EXPECT_THAT(ProfileManager::GetUserName(), testing::MatchesRegex("ANONYMOUS[0-9]{1,3}"));
+  EXPECT_EQ(ProfileManager::GetCampaignLevel(), 4);
+  EXPECT_TRUE(ProfileManager::IsCompletedThirdTutorial());
+  EXPECT_EQ(prefs::GetInt("is_unlocked_feature_pvpmode"), 1);
+
+  prefs::SetString("campaign0", R"({"level":12})");
+  ProfileManager::SetThirdTutorialStep(1);
+  Start();
+  EXPECT_FALSE(UnlockFeatureData::Instance().features.at(1).isUnlocked());
+  EXPECT_FALSE(ProfileManager::IsCompletedThirdTutorial());
+}
+
+}  // namespace
+}  // namespace quillmar
