@@ -29,9 +29,11 @@ struct Slot {
   float totalTime = 0;
 
   void Describe(engine::Fields& fields) {
-    fields("level", level)("difficulty", difficulty)("time", time);
-    fields("hasShownAttackTip", hasShownAttackTip)("hasShownDefendTip", hasShownDefendTip);
-    fields("isCampaignFinished", isCampaignFinished)("finishedCampaignLevelSelected", finishedCampaignLevelSelected);
+    stored::DescribeTruncated(fields, "level", level);
+    stored::DescribeTruncated(fields, "difficulty", difficulty);
+    fields("time", time)("hasShownAttackTip", hasShownAttackTip)("hasShownDefendTip", hasShownDefendTip);
+    fields("isCampaignFinished", isCampaignFinished);
+    stored::DescribeTruncated(fields, "finishedCampaignLevelSelected", finishedCampaignLevelSelected);
     fields("isTrackingTotalPlayTime", isTrackingTotalPlayTime)("totalTime", totalTime);
   }
 };

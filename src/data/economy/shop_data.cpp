@@ -27,7 +27,8 @@ struct Record {
   engine::Json inventory;
 
   void Describe(engine::Fields& fields) {
-    fields("gems", gems)("hasDisabledAds", hasDisabledAds)("inventory", inventory);
+    stored::DescribeTruncated(fields, "gems", gems);
+    fields("hasDisabledAds", hasDisabledAds)("inventory", inventory);
   }
 };
 
@@ -38,7 +39,7 @@ void Restore(std::string_view text) {
   if (!record.inventory.IsNull()) {
     decltype(ShopData::inventory) counts;
     for (const auto& [name, count] : record.inventory.members())
-      engine::FromJson(count, counts.emplace_back(name, 0).second);
+      counts.emplace_back(name, stored::Truncate(count));
     ShopData::inventory = std::move(counts);
   }
   ShopData::gems = record.gems;

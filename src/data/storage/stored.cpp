@@ -1,5 +1,7 @@
 #include "data/storage/stored.h"
 
+#include <cmath>
+
 #include "foundation/util/sdk_util.h"
 #include "platform/core/log.h"
 #include "platform/text/format.h"
@@ -13,6 +15,13 @@ void SetAside(std::string_view key, std::string_view problem) {
   KeepBroken(key, prefs::GetString(key), problem);
   prefs::DeleteKey(key);
 }
+
+struct Truncated {
+  int& value;
+
+  void Read(const engine::Json& json, engine::Source&) const { value = Truncate(json); }
+  engine::Json Write() const { return value; }
+};
 
 }  // namespace
 
@@ -43,6 +52,17 @@ engine::DateTime GetTime(std::string_view key) {
 }
 
 void SetTime(std::string_view key, engine::DateTime value) { SetLong(key, sdk::SdkUtil::toTimestamp(value)); }
+
+int Truncate(const engine::Json& json) {
+  int whole = 0;
+  engine::FromJson(engine::Json(std::trunc(json.AsNumber())), whole);
+  return whole;
+}
+
+void DescribeTruncated(engine::Fields& fields, std::string_view name, int& value) {
+  Truncated field{value};
+  fields(name, field);
+}
 
 bool ReadJson(std::string_view key, const std::function<void(const engine::Json&)>& read) {
   const std::string text = prefs::GetString(key);

@@ -29,6 +29,11 @@ void SetLong(std::string_view key, std::int64_t value);
 engine::DateTime GetTime(std::string_view key);
 void SetTime(std::string_view key, engine::DateTime value);
 
+/// A JSON number without its fraction. Throws JsonError for anything else, and for one beyond an int.
+int Truncate(const engine::Json& json);
+/// Lists an int field that is read with Truncate.
+void DescribeTruncated(engine::Fields& fields, std::string_view name, int& value);
+
 /// Hands the entry's JSON to `read`, which throws JsonError for a wrong shape. False when there is no usable entry.
 bool ReadJson(std::string_view key, const std::function<void(const engine::Json&)>& read);
 
