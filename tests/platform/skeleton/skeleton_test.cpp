@@ -1,0 +1,162 @@
+#include "platform/skeleton/skeleton.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/scene/scene.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+MATCHER_P2(IsAt, x, y, "") {
+  *result_listener << "is at " << arg.x << ", " << arg.y;
+  return Distance(arg, Vec2{static_cast<float>(x), static_cast<float>(y)}) < 0.03f;
+}
+
+class SkeletonTest : public testing::Test {
+ protected:
+  static Skeleton& MakePuppet() {
+    AddContentRoot("tests/platform/skeleton/content");
+    Skeleton& made = Object::Create("Puppet").Add<Skeleton>();
+    made.SetData(SkeletonAsset::Load("puppet/puppet"));
+    return made;
+  }
+  SkeletonTest() {
+    puppet.onEvent.Subscribe(nullptr, [this](const TrackEntry&, const SkeletonEvent& event) {
+      heard.push_back(event.name.str() + event.text);
+    });
+  }
+
+  Skeleton& puppet = MakePuppet();
+  std::vector<std::string> heard;
+};
+
+TEST_F(SkeletonTest, SpeedsMultiplyAndAFinishedEntryStays) {
+  puppet.timeScale = 2;
+  puppet.Play(0, "Slide", false)->timeScale = 0.25f;
+  Scene::RunFor(1);
+  EXPECT_THAT(puppet.BonePosition("Root"), IsAt(0.5, 0));
+
+  puppet.Current(0)->timeScale = 0;
+  Scene::RunFor(1);
+  EXPECT_THAT(puppet.BonePosition("Root"), IsAt(0.5, 0));
+
+  puppet.Current(0)->timeScale = 1;
+  Scene::RunFor(3);
+  EXPECT_EQ(puppet.Current(0)->AnimationTime(), puppet.Current(0)->AnimationEnd());
+  EXPECT_THAT(puppet.BonePosition("Tip"), IsAt(2, 1));
+  EXPECT_THAT(heard, ElementsAre("Start", "SoundStep"));
+
+  EXPECT_EQ(puppet.Play(0, "Unknown", false), nullptr);
+  EXPECT_EQ(puppet.Current(0)->name(), Name("Slide"));
+}
+
+TEST_F(SkeletonTest, ALoopRepeatsItsEventsAndASetTimeSkipsThem) {
+  puppet.Play(0, "Slide", true)->trackTime = 0.6f;
+  Scene::RunFor(1.5f);
+  EXPECT_THAT(heard, ElementsAre("Start", "SoundStep", "Start"));
+  EXPECT_NEAR(puppet.Current(0)->AnimationTime(), 0.1f, 0.02f);
+}
+
+TEST_F(SkeletonTest, AQueuedEntryFollowsAtTheEndOfThePass) {
+  puppet.Play(0, "Slide", true)->trackTime = 1.75f;
+  puppet.Queue(0, "High", false);
+  Scene::RunFor(0.2f);
+  EXPECT_EQ(puppet.Next(0)->name(), Name("High"));
+  Scene::RunFor(0.3f);
+  EXPECT_EQ(puppet.Current(0)->name(), Name("High"));
+  EXPECT_NEAR(puppet.Current(0)->trackTime, 0.25f, 0.02f);
+  EXPECT_EQ(puppet.Next(0), nullptr);
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(SkeletonTest, ChangesFadeFromThePresentPoseExceptAfterClearingAll) {
+  Scene::RunFrame();
+  puppet.Play(0, "High", true);
+  Scene::RunFor(0.25f);
+  EXPECT_THAT(puppet.BonePosition("Root"), IsAt(0, 0.5));
+
+  puppet.ClearTrack(0, 1);
+  EXPECT_EQ(puppet.Current(0), nullptr);
+  Scene::RunFor(0.5f);
+  EXPECT_THAT(puppet.BonePosition("Root"), IsAt(0, 0.25));
+
+  puppet.ClearTracks();
+  puppet.Play(0, "High", true);
+  EXPECT_THAT(puppet.BonePosition("Root"), IsAt(0, 1));
+}
+
+TEST_F(SkeletonTest, AnOverlayMovesOnlyItsOwnBones) {
+  puppet.Play(0, "High", true);
+  puppet.Play(1, "Point", true);
+  EXPECT_THAT(puppet.BonePosition("Tip"), IsAt(1, 0));
+
+  const SkeletonClip arms =
+      puppet.FindClip("Slide")->WithBones("Arms", [](const std::string& bone) { return bone == "arm"; });
+  puppet.Play(1, arms, false);
+  Scene::RunFor(1.1f);
+  EXPECT_THAT(puppet.BonePosition("Tip"), IsAt(1, 2));
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(SkeletonTest, AnAppliedClipAndBoneOverridesLastForOneFrame) {
+  puppet.object().SetPosition(Vec2{10, 0});
+  puppet.scaleX = -1;
+  puppet.ApplyClip("Slide", 1);
+  puppet.SetBoneRotation("arm", -90);
+  EXPECT_THAT(puppet.BoneWorldPosition("Tip"), IsAt(8, -1));
+  puppet.SetBoneWorldPosition("arm", {3, 4});
+  EXPECT_THAT(puppet.BoneWorldPosition("Tip"), IsAt(3, 3));
+
+  Scene::RunFrame();
+  EXPECT_THAT(puppet.BoneWorldPosition("Tip"), IsAt(8, 0));
+}
+
+TEST_F(SkeletonTest, SkinsMixAndTheRebuildLetsTheOwnerDressItAgain) {
+  EXPECT_EQ(puppet.ShownIn("Hat"), nullptr);
+  puppet.onRebuilt.Subscribe(nullptr, [this] { puppet.SetAttachment("Body", "Red/R_Body"); });
+  puppet.SetSkins({"Plain", "Hat/0", "Unknown", "Hat/1"});
+  EXPECT_EQ(puppet.ShownIn("Body")->sprite, Sprite::Load("puppet/parts#small@red"));
+  EXPECT_THAT(puppet.LocalBounds().max, IsAt(1, 1));
+
+  EXPECT_FALSE(puppet.SetAttachment("Hat", "Unknown"));
+  EXPECT_TRUE(puppet.SetAttachment("Hat", {}));
+  EXPECT_THAT(puppet.LocalBounds().max, IsAt(0.5, 0.5));
+}
+
+TEST_F(SkeletonTest, AHandlerMayDestroyAFigureThatStillHasEventsDue) {
+  Skeleton& other = MakePuppet();
+  other.onEvent.Subscribe(nullptr, [](const TrackEntry&, const SkeletonEvent&) { ADD_FAILURE(); });
+  puppet.onEvent.Subscribe(&other, [&](const TrackEntry&, const SkeletonEvent&) { other.object().Destroy(); });
+  puppet.Play(0, "Slide", false);
+  other.Play(0, "Slide", false);
+  Scene::RunFor(1);
+  EXPECT_THAT(heard, ElementsAre("Start", "SoundStep"));
+}
+
+TEST_F(SkeletonTest, InTheUiItFillsItsRectangleAndPlaysThroughAPause) {
+  puppet.object().SetRect({});
+  puppet.object().SetSize({100, 200});
+  puppet.Play(0, "Slide", false);
+  Time::SetScale(0);
+  Scene::RunFor(1.1f);
+  const Box box = puppet.object().LocalBox();
+  EXPECT_THAT(puppet.BonePosition("Root"), IsAt(box.centre().x + 200, box.min.y));
+}
+
+TEST_F(SkeletonTest, AFaultNamesTheFileAndThePlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"faulty/channel", "faulty/channel.json: clips.Wave: no channel \"Tail.angle\""},
+      {"faulty/pose", "made from itself"},
+      {"faulty/circle", "faulty/circle.json: extends itself"},
+      {"faulty/picture", "faulty/picture.json: skins: Plain"},
+      {"faulty/event", "clips.Slide: an event lies outside"},
+  };
+  for (const auto& [path, message] : cases)
+    EXPECT_THAT([&] { SkeletonAsset::Load(path); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+}
+
+}  // namespace
+}  // namespace engine
