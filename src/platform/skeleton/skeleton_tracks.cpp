@@ -5,6 +5,9 @@
 namespace engine {
 namespace {
 
+/// A loop that rounding carried just past its end would play once more before the entry queued after it.
+constexpr float kRounding = 1e-3f;
+
 /// The track time at which the entry's present pass through its clip ends.
 float EndOfPass(const TrackEntry& entry) {
   const float duration = entry.clip->duration;
@@ -75,8 +78,8 @@ void SkeletonTracks::AdvanceLane(Lane& lane, float seconds, std::vector<Fired>& 
   while (!lane.queue.empty()) {
     const float end = std::max(EndOfPass(entry), entry.trackTime);
     const float left = end - entry.trackTime;
-    if (left > seconds * entry.timeScale) break;
-    if (left > 0) seconds -= left / entry.timeScale;
+    if (left > seconds * entry.timeScale + kRounding) break;
+    if (left > 0) seconds = std::max(seconds - left / entry.timeScale, 0.f);
     PlayUntil(entry, end, fired);
     const TrackEntry next = lane.queue.front();
     BeginFade(lane, next.clip, next.clip->fade);
@@ -92,7 +95,8 @@ void SkeletonTracks::BeginFade(const Lane& lane, const SkeletonClip* incoming, f
   Evaluate(present);
   for (const SkeletonClip* clip : {lane.current ? lane.current->clip : nullptr, incoming}) {
     if (!clip) continue;
-    for (const auto& timeline : clip->timelines) fades[timeline.bone] = {present.bones[timeline.bone], seconds, seconds};
+    for (const auto& timeline : clip->timelines)
+      fades[timeline.bone] = {present.bones[timeline.bone], seconds, seconds};
   }
   isFading = true;
 }

@@ -144,6 +144,7 @@ TEST(Figures, TheArcherDrawsWithHisUpperBodyAndAimsUpward) {
   EXPECT_GT(shot.duration, 0.98f);
   for (const auto& timeline : shot.timelines) EXPECT_THAT(timeline.boneName.str(), Not(testing::StartsWith("Leg")));
 
+  archer.Play(0, "Idle_Attack_Foot", true);
   const Vec2 nock = BoneAt(archer, "Shoot", 0.46f, "Arrow");
   EXPECT_LT(Distance(nock, archer.BonePosition("Hand_R")), 0.02f);
   archer.SetBoneRotation("Body_3", 30);
