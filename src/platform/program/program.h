@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The body of a `main`: finds the content, runs `program` with the arguments, and returns its exit status. An
+/// exception becomes one line on the error stream and a failure.
+int RunProgram(int argc, char** argv, int (*program)(const std::vector<std::string>& arguments));
+
+/// Lays a folder over the shipped content; an empty name adds none. Throws std::runtime_error when it is no folder.
+void OverlayContent(const std::string& folder);
+
+}  // namespace engine

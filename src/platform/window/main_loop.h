@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+class Window;
+
+/// Runs the scene at 60 frames a second and shows it, until the window is closed. It catches up a few frames when
+/// drawing is slow, sleeps when ahead, and stands still while the window is minimised.
+void RunMainLoop(Window& window);
+
+}  // namespace engine
