@@ -91,11 +91,12 @@ void Arrow::UpdateRotation() {
 
 void Arrow::OnFrame() {
   if (hasStopped) return;
-  if (object().position().y < launchY) {
-    StopProjectile(nullptr, nullptr, true);
-  } else {
-    UpdateRotation();
-  }
+  const Vec2 point = object().position().xy(), velocity = rigidbody2d->velocity;
+  if (point.y >= launchY) return UpdateRotation();
+  // A fast one has sunk well below its row during the last step.
+  if (velocity.y < 0)
+    object().SetPosition(point - velocity * std::min((point.y - launchY) / velocity.y, engine::kPhysicsStepSeconds));
+  StopProjectile(nullptr, nullptr, true);
 }
 
 bool Arrow::CanHit(const Unit& unit) const {

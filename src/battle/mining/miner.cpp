@@ -154,6 +154,7 @@ Mine* Miner::NearestMineWithGold() const {
 }
 
 void Miner::Mine() {
+  if (IsPlayingAnAttack()) return Hit();
   quillmar::Mine* mine = targetMine ? NearestMineWithGold() : nullptr;
   if (!mine || !CanMine(*mine)) return;
   PlayWorkSound("PickAxe", position(), kPickAxeVolume);

@@ -1,20 +1,24 @@
+#include <set>
+
 #include "battle/battle_test.h"
 #include "battle/effects/health_bar.h"
 #include "battle/effects/small_effects.h"
 #include "battle/structures/barricade.h"
 #include "battle/structures/statue.h"
 #include "platform/draw/particles.h"
+#include "platform/draw/sprite_renderer.h"
 
 namespace quillmar {
 namespace {
 
 using StructuresTest = BattleTest;
 
-TEST_F(StructuresTest, AStatueFallsAndStandsUprightInTheNextBattlesFall) {
+TEST_F(StructuresTest, AStatueFallsInEveryBattle) {
   for (int battle = 0; battle < 2; ++battle) {
     field.Restart();
     const Statue& statue = *field.enemyStatue;
-    for (const UnitType type : {UnitType::GIANT, UnitType::VIDEVIZEVE, UnitType::ARCHER}) field.Spawn(friends(), type, 12);
+    for (const UnitType type : {UnitType::GIANT, UnitType::VIDEVIZEVE, UnitType::ARCHER})
+      field.Spawn(friends(), type, 12);
     friends().Attack();
     ASSERT_TRUE(RunUntil([&] { return field.winningTeam == &friends(); }, 60));
     EXPECT_THAT(enemies().units, testing::IsEmpty());
@@ -22,6 +26,20 @@ TEST_F(StructuresTest, AStatueFallsAndStandsUprightInTheNextBattlesFall) {
     EXPECT_GT(std::abs(statue.object().rotation()), 80);
     EXPECT_EQ(friends().mostForwardUnit, nullptr);
   }
+}
+
+TEST_F(StructuresTest, EveryStatueWearsItsSidesColour) {
+  const auto picture = [](const Statue& statue) {
+    return statue.renderer->object().Require<engine::SpriteRenderer>().sprite.path();
+  };
+  std::set<std::string> pictures;
+  for (const engine::Prefab prefab : engine::Prefab::LoadAll("Statues")) {
+    level().friendlyTeam.statue = level().enemyTeam.statue = prefab;
+    field.Restart();
+    EXPECT_EQ(picture(*field.friendlyStatue) + "@red", picture(*field.enemyStatue));
+    pictures.insert(picture(*field.friendlyStatue));
+  }
+  EXPECT_GE(pictures.size(), 7u);
 }
 
 TEST_F(StructuresTest, APlainStatueEarnsOnceTheBattleHasStarted) {
