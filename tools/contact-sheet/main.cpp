@@ -12,12 +12,15 @@ namespace contact_sheet {
 namespace {
 
 const std::map<std::string, engine::Bitmap (*)(const Request&)> kModes{
-    {"sprites", DrawSprites},
-    {"template", DrawTemplate},
+    {"sprites", DrawSprites}, {"template", DrawTemplate}, {"kinds", DrawKinds},
+    {"skins", DrawSkins},     {"clips", DrawClips},
 };
 
 constexpr const char* kModesHelp = R"(Modes:
   sprites   every picture of a symbol, sheet or folder; several may be joined by commas
+  kinds     every skeleton of a file or folder, in the colours of both sides
+  skins     a skeleton in each of its skins
+  clips     each clip of a skeleton as a strip of frames; "skeletons/miner#Die" takes those that begin so
   template  a template as the game shows it; one with a rectangle is put on a canvas)";
 
 int Run(const std::vector<std::string>& arguments) {

@@ -35,5 +35,8 @@ engine::Bitmap DrawGrid(const std::vector<Cell>& cells, const Request& request, 
 // The modes.
 engine::Bitmap DrawSprites(const Request& request);
 engine::Bitmap DrawTemplate(const Request& request);
+engine::Bitmap DrawKinds(const Request& request);
+engine::Bitmap DrawSkins(const Request& request);
+engine::Bitmap DrawClips(const Request& request);
 
 }  // namespace contact_sheet

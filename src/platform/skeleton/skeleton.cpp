@@ -1,5 +1,7 @@
 #include "platform/skeleton/skeleton.h"
 
+#include <fmt/core.h>
+
 #include "platform/draw/painter.h"
 #include "platform/scene/scene.h"
 
@@ -105,7 +107,8 @@ void Skeleton::SetBoneRotation(Name bone, float degrees) {
 }
 
 void Skeleton::SetBoneWorldPosition(Name bone, Vec2 point) {
-  if (BoneOverride* change = OverrideFor(bone)) change->point = (object().WorldMatrix() * FigureMatrix()).Inverse() * point;
+  if (BoneOverride* change = OverrideFor(bone))
+    change->point = (object().WorldMatrix() * FigureMatrix()).Inverse() * point;
 }
 
 void Skeleton::SetSkins(std::span<const Name> skins) {
@@ -221,7 +224,8 @@ void Skeleton::Draw(Painter& painter, const Affine& matrix, Color tint) {
     const SkeletonData::Slot& slot = asset->slots[index];
     Color slotShade = shade * slot.color;
     slotShade.a *= pose.slots[index].alpha;
-    painter.Draw(isOtherSide ? shown->recoloured : shown->sprite, figure * matrices[slot.bone] * shown->place, slotShade);
+    painter.Draw(isOtherSide ? shown->recoloured : shown->sprite, figure * matrices[slot.bone] * shown->place,
+                 slotShade);
   }
 }
 
