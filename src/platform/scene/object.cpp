@@ -147,6 +147,8 @@ std::vector<Object*> Object::Descendants() const {
 }
 
 Object* Object::Find(std::string_view path) const {
+  for (Object* each : below)  // the usual case needs no list
+    if (PathEndsWith(*each, path)) return each;
   for (Object* each : Descendants())
     if (PathEndsWith(*each, path)) return each;
   return nullptr;

@@ -64,7 +64,7 @@ const TextLayout& Text::Layout() const {
   const std::string& shown = text();
   const TextStyle style = Style();
   if (laidOutFor != style || laidOutUpper != upperCase) {
-    layout = LayOutText(upperCase ? ToUpper(shown) : shown, style);
+    LayOutText(upperCase ? ToUpper(shown) : shown, style, layout);
     laidOutFor = style;
     laidOutUpper = upperCase;
   }

@@ -65,8 +65,8 @@ class Markup {
   bool bold = false;
 };
 
-std::vector<Letter> ReadLetters(std::string_view text, const TextStyle& style) {
-  std::vector<Letter> letters;
+void ReadLetters(std::string_view text, const TextStyle& style, std::vector<Letter>& letters) {
+  letters.clear();
   Markup markup;
   while (!text.empty()) {
     if (style.tags && markup.Take(text)) continue;
@@ -76,7 +76,6 @@ std::vector<Letter> ReadLetters(std::string_view text, const TextStyle& style) {
     const float advance = code == '\n' ? 0 : font->Advance(code, letters.empty() ? 0 : letters.back().code, 1);
     letters.push_back({code, font, markup.color(), advance});
   }
-  return letters;
 }
 
 /// Chinese and Japanese are written without spaces, and break between any two letters.
@@ -101,8 +100,10 @@ Span TakeLine(const std::vector<Letter>& letters, std::size_t begin, float room,
 }
 
 /// Widths are at size 1; a `room` of 0 breaks only at line feeds.
-Breaks BreakLines(const std::vector<Letter>& letters, float room) {
-  Breaks breaks;
+void BreakLines(const std::vector<Letter>& letters, float room, Breaks& breaks) {
+  breaks.lines.clear();
+  breaks.width = 0;
+  breaks.splitsWord = false;
   for (std::size_t next = 0; next < letters.size();) {
     const Span line = TakeLine(letters, next, room, breaks.splitsWord);
     breaks.lines.push_back(line);
@@ -111,7 +112,6 @@ Breaks BreakLines(const std::vector<Letter>& letters, float room) {
     while (next < letters.size() && letters[next].code == ' ') ++next;
     if (next < letters.size() && letters[next].code == '\n') ++next;
   }
-  return breaks;
 }
 
 bool Fits(const Breaks& breaks, const TextStyle& style, float size) {
@@ -122,8 +122,9 @@ bool Fits(const Breaks& breaks, const TextStyle& style, float size) {
          (style.room.y <= 0 || height <= style.room.y * kTolerance);
 }
 
-TextLayout::Line MakeLine(const std::vector<Letter>& letters, const Span& span, float size) {
-  TextLayout::Line line;
+void FillLine(const std::vector<Letter>& letters, const Span& span, float size, TextLayout::Line& line) {
+  line.runs.clear();
+  line.width = 0;
   for (std::size_t i = span.begin; i < span.end; ++i) {
     const Letter& letter = letters[i];
     if (line.runs.empty() || line.runs.back().font != letter.font || line.runs.back().color != letter.color)
@@ -131,27 +132,37 @@ TextLayout::Line MakeLine(const std::vector<Letter>& letters, const Span& span, 
     line.runs.back().text += EncodeUtf8({&letter.code, 1});
     line.width += letter.advance * size;
   }
-  return line;
 }
 
 }  // namespace
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style) {
-  const std::vector<Letter> letters = ReadLetters(text, style);
-  TextLayout layout{.size = style.size};
-  if (letters.empty() || style.size <= 0) return layout;
+  TextLayout layout;
+  LayOutText(text, style, layout);
+  return layout;
+}
+
+void LayOutText(std::string_view text, const TextStyle& style, TextLayout& layout) {
+  static std::vector<Letter> letters;
+  static Breaks breaks;
+  ReadLetters(text, style, letters);
+  layout.size = style.size;
+  if (letters.empty() || style.size <= 0) {
+    layout = {.size = style.size};
+    return;
+  }
 
   const float smallest = style.minSize > 0 ? style.minSize : style.size;
-  Breaks breaks;
   for (;; layout.size = std::max(layout.size * kShrinkStep, smallest)) {
-    breaks = BreakLines(letters, style.wrap ? style.room.x * kTolerance / layout.size : 0);
+    BreakLines(letters, style.wrap ? style.room.x * kTolerance / layout.size : 0, breaks);
     layout.overflows = !Fits(breaks, style, layout.size);
     if (layout.size <= smallest || !(layout.overflows || breaks.splitsWord)) break;
   }
-  for (const Span& span : breaks.lines) layout.lines.push_back(MakeLine(letters, span, layout.size));
+  layout.lines.resize(breaks.lines.size());
+  for (std::size_t i = 0; i < breaks.lines.size(); ++i)
+    FillLine(letters, breaks.lines[i], layout.size, layout.lines[i]);
   layout.lineHeight = style.font->LineHeight(layout.size) * style.lineSpacing;
   layout.extent = {breaks.width * layout.size, layout.lineHeight * static_cast<float>(layout.lines.size())};
-  return layout;
 }
 
 }  // namespace engine

@@ -45,5 +45,7 @@ struct TextLayout {
 
 /// Understands <color=gold>...</color> and <b>...</b>; anything else is shown as it stands.
 TextLayout LayOutText(std::string_view text, const TextStyle& style);
+/// The same into `layout`, reusing its memory, so that numbers which change all the time allocate nothing.
+void LayOutText(std::string_view text, const TextStyle& style, TextLayout& layout);
 
 }  // namespace engine
