@@ -1,0 +1,92 @@
+#include "playtest/state.h"
+
+#include "data/audio/sound_manager.h"
+#include "data/economy/energy_manager.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/prefs/game_res.h"
+#include "foundation/screens/screen_manager.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/inspect.h"
+#include "platform/ui/text.h"
+#include "playtest/session.h"
+#include "playtest/targets.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+/// Left, top, width and height, in pixels.
+Json PixelRect(const Session& session, const Box& box) {
+  const Vec2 corner = session.ToPixel({box.min.x, box.max.y});
+  const Vec2 size = session.ToPixel({box.max.x, box.min.y}) - corner;
+  return Json::Array({RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(size.x), RoundToInt(size.y)});
+}
+
+Json Screen() {
+  const auto manager = GamePlugins::ScreenManager::CheckInstance();
+  const GamePlugins::BaseScreen* screen = manager ? manager->currentScreen() : nullptr;
+  return screen ? Json(ClassName(typeid(*screen))) : Json();
+}
+
+Json Popups() {
+  Json popups = Json::Array();
+  if (const auto manager = GamePlugins::PopupManager::CheckInstance())
+    for (const GamePlugins::BasePopup* popup : manager->OpenPopups()) popups.Append(ClassName(typeid(*popup)));
+  return popups;
+}
+
+Json Music() {
+  const auto& sound = quillmar::SoundManager::instance;
+  return sound && sound->BgMusicIsPlaying() ? Json(sound->musicAudio->clip.name()) : Json();
+}
+
+Json Resources() {
+  using sdk::GameRes, sdk::RES_type;
+  const auto* energy = Scene::Find<quillmar::EnergyManager>();
+  return Json::Object({{"gold", GameRes::getRes(RES_type::GOLD)},
+                       {"gem", GameRes::getRes(RES_type::GEM)},
+                       {"energy", energy ? energy->GetCurrentEnergy() : GameRes::getRes(RES_type::ENERGY)},
+                       {"spin_ticket", GameRes::getRes(RES_type::SPIN_TICKET)}});
+}
+
+Json Preferences() {
+  Json entries = Json::Object();
+  for (const auto& [key, value] : prefs::All())
+    entries.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
+  return entries;
+}
+
+Json Controls(const Session& session) {
+  Json controls = Json::Array();
+  for (const auto& [object, box, usable] : ui::ReachableControls())
+    controls.Append(Json::Object({{"path", ShortPath(*object)}, {"rect", PixelRect(session, box)}, {"usable", usable}}));
+  return controls;
+}
+
+Json Texts(const Session& session) {
+  Json texts = Json::Array();
+  for (const auto& [text, box, overflows] : ui::VisibleTexts()) {
+    texts.Append(Json::Object({{"path", ShortPath(text->object())},
+                               {"text", text->text()},
+                               {"rect", PixelRect(session, box)},
+                               {"overflows", overflows}}));
+  }
+  return texts;
+}
+
+}  // namespace
+
+Json DescribeState(const Session& session) {
+  return Json::Object({{"timeScale", Time::Scale()},
+                       {"screen", Screen()},
+                       {"popups", Popups()},
+                       {"music", Music()},
+                       {"resources", Resources()},
+                       {"prefs", Preferences()},
+                       {"controls", Controls(session)},
+                       {"texts", Texts(session)},
+                       {"battle", Json()}});
+}
+
+}  // namespace playtest
