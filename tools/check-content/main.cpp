@@ -3,6 +3,7 @@
 #include "foundation/text/mutil_language.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
+#include "platform/draw/bitmap.h"
 #include "platform/draw/sprite.h"
 #include "platform/program/command_line.h"
 #include "platform/program/program.h"
@@ -37,7 +38,8 @@ struct Kind {
   void (*check)(const std::string& path);
 };
 
-constexpr Kind kKinds[] = {{".json", CheckJson}, {".svg", CheckPictures}, {".png", CheckPictures}, {".ogg", CheckSound}};
+constexpr Kind kKinds[] = {
+    {".json", CheckJson}, {".svg", CheckPictures}, {".png", CheckPictures}, {".ogg", CheckSound}};
 
 int CheckContent(const std::vector<std::string>& arguments) {
   std::string extraContent, only;
