@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-constexpr int kAtlasWidth = 4096;
+/// The atlas doubles in width, and then in height, for windows beyond these scales.
+constexpr int kAtlasSide = 2048;
+constexpr float kWideAtlasAbove = 1.125f, kTallAtlasAbove = 1.5f;
 constexpr int kLargestSide = 8192;
 constexpr int kLargestAtlasSide = 1024;
 constexpr int kLargestAtlasPixels = 448 * 448;
@@ -74,8 +76,8 @@ void TextureCache::BeginFrame(float canvasScale) {
   if (base != baseDensity) {
     baseDensity = base;
     entries.clear();
-    const int width = std::min(kAtlasWidth, largestSide);
-    packer = ShelfPacker(width, base > 1.5f ? width : width / 2);
+    const auto side = [&](float above) { return std::min(base > above ? 2 * kAtlasSide : kAtlasSide, largestSide); };
+    packer = ShelfPacker(side(kWideAtlasAbove), side(kTallAtlasAbove));
     atlas.reset();
     atlas = CreateTexture(packer.width(), packer.height());
   }
