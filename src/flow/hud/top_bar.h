@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/draw/sprite.h"
+#include "platform/scene/component.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace quillmar {
+
+class Health;
+class ProgressTimmer;
+
+/// The HUD's counters, clock and pause button. Against a persona it shows both sides (the online layout), otherwise the
+/// player's alone (the offline one).
+class TopBar : public engine::Component {
+ public:
+  /// Once a battle, when the level and both sides exist.
+  void InitTopBar();
+  void UpdateTopBar();
+  void VisibeBtnPause(bool isVisible);
+  /// Puts both layouts' clocks back to zero.
+  void ResetClocks();
+  static void OnPauseClick();
+
+  void Describe(engine::Fields& fields) override;
+  void OnStart() override;
+  void OnPhysicsStep() override;
+
+  engine::Ref<ProgressTimmer> onlineTimer, offlineTimer;
+  engine::Ref<engine::Button> pauseButton;
+
+ private:
+  void IntroduceBothSides();
+
+  engine::Ref<engine::Image> playerAvt, opponentAvt, opponentHealthImg;
+  engine::Ref<engine::Text> playerName, playerGold, playerPopulation;
+  engine::Ref<engine::Text> opponentName, opponentGold, opponentPopulation;
+  engine::Ref<Health> playerHealth, opponentHealth;
+  engine::Ref<engine::Text> offlineGold, offlinePopulation, nightTxt;
+  engine::Ref<engine::Object> onlineInfor, offlineInfor;
+  engine::Sprite redHealthSprite;
+};
+
+}  // namespace quillmar
