@@ -1,0 +1,48 @@
+#pragma once
+
+#include "foundation/prefs/game_res.h"
+#include "platform/scene/component.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace quillmar {
+
+class EnergyResourceUI;
+
+/// The resource bar: gold and gem counters that count to each new amount, and the way to the shop and the settings.
+class ResTopUI : public engine::Component {
+ public:
+  void SetTxtCoin(int startValue, int endValue, float delayTime, bool showAnim);
+  void SetTxtGem(int startValue, int endValue, float delayTime, bool showAnim);
+  void OpenResourceShop();
+  void evtSetting();
+
+  void Describe(engine::Fields& fields) override;
+  void OnWake() override;
+  void OnEnable() override;
+  void OnStart() override;
+
+ private:
+  struct Counter {
+    explicit Counter(sdk::RES_type kind) : kind(kind) {}
+    void Show(int amount);
+    void JumpTo(int amount);
+
+    sdk::RES_type kind;
+    engine::Ref<engine::Text> text;
+    int shown = 0, target = 0;
+    engine::RoutineHandle count;
+  };
+
+  void Change(Counter& counter, int startValue, int endValue, bool showAnim);
+  static engine::Routine Count(Counter& counter);
+
+  Counter gold{sdk::RES_type::GOLD}, gems{sdk::RES_type::GEM};
+  engine::Ref<engine::Button> btnCoin, btnGem, btnSetting;
+  engine::Ref<EnergyResourceUI> energyResourceUI;
+};
+
+}  // namespace quillmar
