@@ -8,6 +8,7 @@
 #include "foundation/popups/popup_manager.h"
 #include "foundation/text/ui_extensions.h"
 #include "menus/resources/energy_resource_ui.h"
+#include "menus/settings/popup_setting.h"
 #include "menus/shop/popup_shop.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -90,6 +91,7 @@ void ResTopUI::OpenResourceShop() {
 
 void ResTopUI::evtSetting() {
   SoundManager::PlayClickButton();
+  GamePlugins::PopupManager::ShowPopup<PopupSetting>();
 }
 
 }  // namespace quillmar
