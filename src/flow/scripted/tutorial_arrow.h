@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace quillmar {
+
+/// The HUD's arrow, which shows the control or the unit that a lesson or a tip is about. Its picture points along +x
+/// with the tip on its pivot. It hides by itself unless it is pointed again.
+class TutorialArrow : public engine::Component {
+ public:
+  static inline engine::Ref<TutorialArrow> instance;
+
+  /// Aims at a point of the canvas or of the world, and stops `distance` short of it.
+  void PointAt(engine::Vec3 position, float distance, bool isWorldPos, float timeToLive);
+  /// Aims at the middle of a control.
+  void PointAt(const engine::Object& control, float distance, float timeToLive);
+
+  void Describe(engine::Fields& fields) override { fields("originTransform", originTransform); }
+  void OnWake() override { instance = this; }
+  void OnStart() override;
+  void OnPhysicsStep() override;
+
+ private:
+  /// The point that it is aimed from.
+  engine::Ref<engine::Object> originTransform;
+  float timeOfLastPoint = 0;
+  float timeToLive = 0;
+};
+
+}  // namespace quillmar
