@@ -55,7 +55,6 @@ class Game : public GamePlugins::SingletonScreen<Game>, public Battlefield {
   void Listen(engine::Messages& messages) override;
   void OnWake() override;
   void OnEnable() override;
-  void OnStart() override;
   void OnPhysicsStep() override;
   void OnFrame() override;
   void OnDisable() override;
@@ -75,7 +74,6 @@ class Game : public GamePlugins::SingletonScreen<Game>, public Battlefield {
   float timeElapsed = 0;
 
  private:
-  void ResetBattle();
   void SetUpWhenReady();
   void SetUp();
   void LoadLevel();
@@ -85,11 +83,15 @@ class Game : public GamePlugins::SingletonScreen<Game>, public Battlefield {
   void StartMode();
   void BuildStartingUnits();
   void HandleKeys();
+  void UpdateClock();
   void Decide(Team& winner);
-  void RecordCampaignWin();
+  void RecordWin();
+  void RecordLoss();
   void HideHud();
 
   bool isSettingUp = false;
+  /// Whom a restarted tournament battle meets again.
+  Persona loadedPersonality;
 };
 
 }  // namespace quillmar

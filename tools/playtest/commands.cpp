@@ -8,6 +8,8 @@
 #include "platform/text/format.h"
 #include "platform/text/wall_clock.h"
 #include "playtest/arguments.h"
+#include "playtest/autoplay.h"
+#include "playtest/battle.h"
 #include "playtest/expectation.h"
 #include "playtest/monkey.h"
 #include "playtest/session.h"
@@ -19,7 +21,7 @@ namespace {
 
 using namespace engine;
 
-constexpr float kUsualPatience = 30;
+constexpr float kUsualPatience = 30, kLongestBattle = 900;
 
 Vec2 TakePixel(const Session& session, Arguments& arguments) {
   return session.FromPixel({static_cast<float>(arguments.Number()), static_cast<float>(arguments.Number())});
@@ -87,6 +89,10 @@ void Monkey(Session& session, Arguments& arguments) {
   for (int steps = RoundToInt(arguments.Number()); steps > 0; --steps) MonkeyStep(session);
 }
 
+void Battle(Session& session, Arguments& arguments) { OpenBattle(session, arguments.Word()); }
+void TapKind(Session& session, Arguments& arguments) { TapUnit(session, arguments.Word()); }
+void Play(Session& session, Arguments& arguments) { Autoplay(session, arguments.Seconds(kLongestBattle)); }
+
 struct Command {
   std::string_view name, usage;
   void (*run)(Session&, Arguments&);
@@ -99,6 +105,7 @@ constexpr Command kCommands[] = {
     {"wait", "SECONDS", Wait},
     {"until", "NAME [SECONDS]", Until},
     {"tap", "NAME | X Y", Tap},
+    {"tap-unit", "TYPE", TapKind},
     {"hold", "NAME SECONDS", Hold},
     {"drag", "X1 Y1 X2 Y2 SECONDS", Drag},
     {"key", "NAME [SECONDS]", PressKey},
@@ -107,6 +114,8 @@ constexpr Command kCommands[] = {
     {"shot", "FILE.png", Shot},
     {"state", "", PrintState},
     {"expect", "POINTER OP VALUE", ExpectState},
+    {"battle", "LEVEL | ranked | survival | Tournament/NAME", Battle},
+    {"autoplay", "[SECONDS]", Play},
     {"monkey", "STEPS", Monkey},
 };
 

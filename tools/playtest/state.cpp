@@ -8,6 +8,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/text.h"
+#include "playtest/battle.h"
 #include "playtest/session.h"
 #include "playtest/targets.h"
 
@@ -60,7 +61,8 @@ Json Preferences() {
 Json Controls(const Session& session) {
   Json controls = Json::Array();
   for (const auto& [object, box, usable] : ui::ReachableControls())
-    controls.Append(Json::Object({{"path", ShortPath(*object)}, {"rect", PixelRect(session, box)}, {"usable", usable}}));
+    controls.Append(
+        Json::Object({{"path", ShortPath(*object)}, {"rect", PixelRect(session, box)}, {"usable", usable}}));
   return controls;
 }
 
@@ -86,7 +88,7 @@ Json DescribeState(const Session& session) {
                        {"prefs", Preferences()},
                        {"controls", Controls(session)},
                        {"texts", Texts(session)},
-                       {"battle", Json()}});
+                       {"battle", DescribeBattle(session)}});
 }
 
 }  // namespace playtest

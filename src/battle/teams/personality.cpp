@@ -65,7 +65,7 @@ void Personality::InitTimeBetweenUnitSelections() {
 
 void Personality::OnFrame() {
   const Battlefield* battle = Battlefield::current;
-  if (Time::Scale() == 0 || !battle || !battle->enemyTeam || battle->winningTeam) return;
+  if (Time::Scale() == 0 || !battle || !battle->hasStarted || battle->winningTeam) return;
   UpdateUserControl();
   UpdateTaunts();
   CastSpells(OwnSide());

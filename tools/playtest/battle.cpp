@@ -1,0 +1,143 @@
+#include "playtest/battle.h"
+
+#include <fmt/core.h>
+
+#include "battle/structures/statue.h"
+#include "battle/teams/team.h"
+#include "data/campaign/reduvaz_avoza_data.h"
+#include "data/ranked/match_making_manager.h"
+#include "data/ranked/pvp_manager.h"
+#include "flow/game.h"
+#include "flow/levels/level.h"
+#include "foundation/popups/popup_manager.h"
+#include "platform/draw/camera.h"
+#include "platform/skeleton/skeleton.h"
+#include "platform/text/format.h"
+#include "playtest/arguments.h"
+#include "playtest/session.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+using namespace quillmar;
+
+constexpr float kSetUpPatience = 10;
+/// Where a unit is tapped, above its feet.
+constexpr float kTapHeight = 0.4f;
+constexpr int kMostSwipes = 12;
+constexpr float kSwipeSeconds = 0.3f, kGlideSeconds = 1;
+
+Vec2 PointOn(const Unit& unit) { return Camera::Main().WorldToScreen(unit.position().xy() + Vec2{0, kTapHeight}); }
+
+Json DescribeUnit(const Session& session, const Unit& unit) {
+  const Vec2 pixel = session.ToPixel(PointOn(unit));
+  const TrackEntry* playing = unit.skeletonAnimation ? unit.skeletonAnimation->Current(0) : nullptr;
+  return Json::Object({{"id", unit.id},
+                       {"type", std::string(EnumName(unit.prefabType))},
+                       {"x", unit.position().x},
+                       {"y", unit.position().y},
+                       {"health", unit.health},
+                       {"animation", playing ? Json(playing->name().str()) : Json()},
+                       {"pixel", Json::Array({RoundToInt(pixel.x), RoundToInt(pixel.y)})}});
+}
+
+Json DescribeSide(const Session& session, const Team& team) {
+  Json units = Json::Array();
+  for (const Unit* unit : team.units)
+    if (!unit->IsStructure()) units.Append(DescribeUnit(session, *unit));
+  return Json::Object({{"gold", team.gold},
+                       {"population", team.population},
+                       {"stance", std::string(EnumName(team.stance))},
+                       {"statue", team.statue ? Json(team.statue->health) : Json()},
+                       {"selected", team.unitSelected ? Json(team.unitSelected->id) : Json()},
+                       {"units", units}});
+}
+
+void PrepareTournamentRound(const std::string& name) {
+  TournamentData::Load();
+  const auto& levels = TournamentData::data.levels;
+  const auto round = std::ranges::find(levels, name, &TournamentData::LevelData::levelName);
+  if (round == levels.end()) throw Failure(fmt::format("no battle is called \"{}\"", name));
+  if (!TournamentData::hasStarted) TournamentData::StartTournament(0);
+  CampaignData::SetSaveSlot(CampaignData::TOURNAMENT_SAVE_SLOT);
+  CampaignData::Reset();
+  CampaignData::selectedLevel = CampaignData::kLevelCount;
+  Game::GameType = GAME_TYPE::TOURNAMENT;
+  Game::tournamentLevel = *round;
+  Game::personalityToLoad = TournamentData::GetOpponent();
+}
+
+void Prepare(const std::string& which) {
+  CampaignData::SetSaveSlot(CampaignData::CAMPAIGN_SAVE_SLOT);
+  CampaignData::Load();
+  if (const std::optional<int> number = ParseInt(which)) {
+    Game::GameType = GAME_TYPE::CAMPAIGN;
+    CampaignData::selectedLevel = *number;
+  } else if (which == "ranked") {
+    Game::GameType = GAME_TYPE::RANKING;
+    PvpManager::Instance()->SetOpponent(MatchMakingManager::Instance()->GetOpponent());
+  } else if (which == "survival") {
+    Game::GameType = GAME_TYPE::REDUVAZ_AVOZA;
+    ReduvazAvozaData::SwitchToReduvazAvozaMode();
+  } else {
+    PrepareTournamentRound(which);
+  }
+}
+
+/// The first of that kind in view, or else the first.
+const Unit* FindUnit(const std::string& kind) {
+  const Game* battle = RunningBattle();
+  if (!battle) throw Failure("no battle is running");
+  const Unit* found = nullptr;
+  for (const Unit* unit : battle->friendlyTeam->units) {
+    if (EnumName(unit->prefabType) != kind) continue;
+    if (Game::IsOnScreen(unit->position())) return unit;
+    if (!found) found = unit;
+  }
+  if (!found) throw Failure(fmt::format("the player has no {}", kind));
+  return found;
+}
+
+}  // namespace
+
+Game* RunningBattle() { return Game::IsFullyInitialized ? Game::instance.get() : nullptr; }
+
+Json DescribeBattle(const Session& session) {
+  const Game* battle = RunningBattle();
+  if (!battle) return {};
+  const Team* winner = battle->winningTeam;
+  return Json::Object({{"level", battle->level->object().name()},
+                       {"started", battle->hasStarted},
+                       {"seconds", battle->timeElapsed},
+                       {"winner", winner ? Json(winner->IsFriendly() ? "friendly" : "enemy") : Json()},
+                       {"camera", Camera::Main().object().position().x},
+                       {"mines", static_cast<int>(battle->mines.size())},
+                       {"barricades", static_cast<int>(battle->barricades.size())},
+                       {"friendly", DescribeSide(session, *battle->friendlyTeam)},
+                       {"enemy", DescribeSide(session, *battle->enemyTeam)}});
+}
+
+void OpenBattle(Session& session, const std::string& which) {
+  GamePlugins::PopupManager::HideAllPopups();
+  Prepare(which);
+  Game::Instance()->Show();
+  const auto isReady = [] { return RunningBattle() && GamePlugins::PopupManager::Instance()->OpenPopups().empty(); };
+  if (!session.WaitUntil(kSetUpPatience, isReady)) throw Failure("the battle was not set up");
+  if (Game::GameType != GAME_TYPE::RANKING) return;
+  PvpManager::Instance()->StartGame();
+  Game::instance->StartGame();
+}
+
+void TapUnit(Session& session, const std::string& kind) {
+  for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+    const Unit& unit = *FindUnit(kind);
+    if (Game::IsOnScreen(unit.position())) return session.Tap(PointOn(unit));
+    const Vec2 middle = ScreenSize() / 2;
+    session.Drag(middle, middle - Vec2{Sign(PointOn(unit).x - middle.x) * middle.x / 3, 0}, kSwipeSeconds);
+    session.Wait(kGlideSeconds);
+  }
+  throw Failure(fmt::format("no {} came into view", kind));
+}
+
+}  // namespace playtest
