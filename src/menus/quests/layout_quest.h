@@ -54,8 +54,6 @@ class LayoutQuest : public engine::Component {
   /// Every entry must be an achievement.
   void updateLayoutAchievement(const QuestList& arrQuest);
   void updateMilestone(bool isFillBar = false);
-  /// A claim moves the next quest under the finger, so the list takes no second one for a moment.
-  bool TryBeginClaim();
 
   void Describe(engine::Fields& fields) override;
 

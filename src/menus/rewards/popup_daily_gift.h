@@ -19,6 +19,9 @@ class PopupDailyGift : public GamePlugins::BasePopup {
  public:
   static constexpr int kLastDay = 7;
 
+  /// The background of the day that can be claimed, and of the others.
+  engine::Sprite spBtnReadyClaim, spBtnClaim;
+
   void setDataBtn();
   void Refresh();
   void ClaimGift(int day);
@@ -34,7 +37,6 @@ class PopupDailyGift : public GamePlugins::BasePopup {
   std::vector<engine::Ref<BtnClaimGift>> arrClaimButton;
   std::vector<ResInfo> arrGiftData, arrGiftDay7;
   engine::Ref<BtnClaimFinalGift> btnDay7;
-  engine::Sprite spBtnReadyClaim, spBtnClaim;
 };
 
 }  // namespace quillmar

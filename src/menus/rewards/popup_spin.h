@@ -29,7 +29,7 @@ class PopupSpin : public GamePlugins::BasePopup {
   void OnSpinEnd(const engine::WheelPiece& piece);
   void SetTicketTxt(int count);
   /// Grants `gift`.
-  void Count() const;
+  void Count();
 
   void OnShowFinish() override;
   void Describe(engine::Fields& fields) override;
@@ -37,7 +37,7 @@ class PopupSpin : public GamePlugins::BasePopup {
   void OnFrame() override;
 
  private:
-  void UpdateUsableButtons(bool isSpinning);
+  void UpdateUsableButtons();
 
   int priceSpinGold = 0;
   engine::Ref<engine::PrizeWheel> pickerWheel;
@@ -53,7 +53,9 @@ class PopupSpin1 : public RewardListPopup {
 
  private:
   void Grant() override;
-  void GrantBonus() override;
+  void GrantBonus() override { timesPaid = 2; }
+
+  int timesPaid = 1;
 };
 
 }  // namespace quillmar
