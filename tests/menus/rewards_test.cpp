@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/data_manager.h"
+#include "menus/quests/popup_quest_achievement.h"
+#include "menus/rewards/popup_reward_gift.h"
+#include "menus/rewards/popup_spin.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/prize_wheel.h"
+#include "support/game_data.h"
+
+namespace quillmar {
+namespace {
+
+using engine::Scene;
+using GamePlugins::PopupManager;
+using sdk::RES_type;
+
+class Rewards : public testing::Test {
+ protected:
+  void SetUp() override { testing_support::StartGameData(); }
+
+  static int Gold() { return sdk::GameRes::getRes(RES_type::GOLD); }
+  static void Offer(int gold, engine::Action onHidden = {}) {
+    DataManager::ReceiveGiftWithPopup(true, "test", std::move(onHidden), true, {{RES_type::GOLD, gold}});
+  }
+};
+
+TEST_F(Rewards, AClaimGrantsOnceAndRunsTheHideCallback) {
+  int hidden = 0;
+  Offer(100, [&] { ++hidden; });
+  EXPECT_EQ(Gold(), 0);
+  auto& popup = *Scene::Find<PopupRewardGift>();
+  popup.OnCloseClick();
+  popup.OnCloseClick();
+  Scene::RunFor(1);
+  EXPECT_EQ(Gold(), 100);
+  EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(Rewards, AGiftIsNotLostWhenItsPopupIsReplacedOrSweptAway) {
+  Offer(100);
+  Offer(20);
+  PopupManager::HideAllPopups();
+  Scene::RunFor(1);
+  EXPECT_EQ(Gold(), 120);
+}
+
+TEST_F(Rewards, EveryPieceOfTheWheelIsOfAKindThatGetsGranted) {
+  const auto* wheel = engine::Prefab::Load("Popup/PopupSpin").Prototype().GetInChildren<engine::PrizeWheel>(true);
+  for (const engine::WheelPiece& piece : wheel->pieces())
+    EXPECT_THAT(PrizeOf(piece).typeGift, testing::AnyOf(RES_type::GOLD, RES_type::GEM, RES_type::SPIN_TICKET));
+}
+
+TEST_F(Rewards, ReadyQuestsComeFirstAndClaimedOnesLast) {
+  QuestManager::AddDailyQuestProgress(DailyQuestType::KILL_ENEMY, 100);
+  QuestManager::Instance()->dailyQuestData[1].Claim();
+  std::vector<int> order;
+  for (const BaseQuestData* quest : PopupQuestAchievement::GetDailySortData()) order.push_back(quest->ID);
+  EXPECT_THAT(order, testing::ElementsAre(4, 0, 2, 3, 5, 6, 1));
+}
+
+TEST_F(Rewards, AnAchievementChainShowsItsClaimedStepsAndTheOneInPlay) {
+  auto& steps = QuestManager::Instance()->achievementDataGroup.emplace_back().achievementData;
+  for (const int require : {1, 2, 3}) steps.emplace_back().require = require;
+  QuestManager::AddAchievementProgress(steps[0].questType, 3);
+  EXPECT_THAT(PopupQuestAchievement::GetAchievementSortData(), testing::ElementsAre(&steps[0]));
+  steps[0].Claim();
+  EXPECT_THAT(PopupQuestAchievement::GetAchievementSortData(), testing::ElementsAre(&steps[1], &steps[0]));
+
+  const auto popup = PopupManager::ShowPopup<PopupQuestAchievement>();
+  Scene::RunFrame();
+  popup->OnClickAchievement();
+  EXPECT_EQ(popup->object().GetAllInChildren<ItemGiftQuest>().size(), 2);
+}
+
+}  // namespace
+}  // namespace quillmar
