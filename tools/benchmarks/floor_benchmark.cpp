@@ -49,10 +49,11 @@ void Pose(const Keys& keys, float time, SDL_FPoint root, SDL_Vertex* vertices) {
     angle += std::lerp(keys[bone][key], keys[bone][key + 1], time - key);
     const float cosine = std::cos(angle), sine = std::sin(angle);
     for (int corner = 0; corner < kCorners; ++corner) {
-      const float along = corner / 2 * 26.f, across = corner % 2 * 10.f - 5;
+      const int end = corner / 2, side = corner % 2;
+      const float along = end * 26.f, across = side * 10.f - 5;
       *vertices++ = {{x + cosine * along - sine * across, y + sine * along + cosine * across},
                      {255, 255, 255, 255},
-                     {corner / 2 * 1.f, corner % 2 * 1.f}};
+                     {end * 1.f, side * 1.f}};
     }
     x += cosine * 26, y += sine * 26;
   }

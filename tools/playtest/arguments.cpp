@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <utility>
+
 #include "platform/core/json.h"
 #include "platform/text/format.h"
 #include "platform/text/strings.h"

@@ -1,5 +1,7 @@
 #include "playtest/targets.h"
 
+#include <fmt/core.h>
+
 #include "foundation/popups/base_popup.h"
 #include "foundation/screens/base_screen.h"
 #include "platform/scene/scene.h"
@@ -25,7 +27,8 @@ bool IsCalled(const Object& object, std::string_view name) {
 
 const Object* Topmost(std::string_view name) {
   const std::vector<Object*> visible = ui::VisibleObjects();
-  const auto found = std::find_if(visible.rbegin(), visible.rend(), [&](Object* each) { return IsCalled(*each, name); });
+  const auto found =
+      std::find_if(visible.rbegin(), visible.rend(), [&](Object* each) { return IsCalled(*each, name); });
   return found == visible.rend() ? nullptr : *found;
 }
 

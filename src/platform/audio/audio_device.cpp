@@ -7,6 +7,7 @@
 #include <atomic>
 #include <limits>
 #include <map>
+#include <optional>
 #include <span>
 #include <utility>
 

@@ -219,7 +219,7 @@ Json ToJson(const T& value) {
     json = static_cast<int>(value);
   } else if constexpr (std::is_same_v<T, Name>) {
     json = value.str();
-  } else if constexpr (requires { json = value.Write(); }) {
+  } else if constexpr (requires { Json(value.Write()); }) {
     json = value.Write();
   } else if constexpr (detail::Described<T>) {
     json = Json::Object();

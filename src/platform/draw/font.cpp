@@ -3,6 +3,7 @@
 #include <utf8proc.h>
 
 #include <unordered_map>
+#include <utility>
 
 #include "platform/draw/painter.h"
 #include "platform/draw/raster/sprite_data.h"
@@ -122,7 +123,8 @@ void Font::Draw(Painter& painter, const Affine& transform, std::string_view text
     const char32_t letter = TakeLetter(text);
     pen.x += Advance(letter, std::exchange(previous, letter), size);
     const Vec2 origin{pen.x - Advance(letter, 0, size), pen.y};
-    painter.Draw(data.SpriteOf(letter, outlineSteps), transform * Affine::From(origin, 0, Vec2{size, size} / kEm), color);
+    painter.Draw(data.SpriteOf(letter, outlineSteps), transform * Affine::From(origin, 0, Vec2{size, size} / kEm),
+                 color);
   }
 }
 

@@ -11,6 +11,7 @@ namespace {
 constexpr Box kWhole{{0, 0}, {1, 1}};
 
 Pixel Packed(Color color) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every quad
   const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

@@ -1,5 +1,7 @@
 #include "platform/draw/sprite.h"
 
+#include <fmt/core.h>
+
 #include <deque>
 #include <filesystem>
 #include <map>

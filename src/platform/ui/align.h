@@ -8,8 +8,8 @@ enum class Align { kTopLeft, kTop, kTopRight, kLeft, kCentre, kRight, kBottomLef
 
 /// The point of a rectangle that an alignment names, in fractions from the bottom left.
 constexpr Vec2 AlignFraction(Align align) {
-  const int index = static_cast<int>(align);
-  return {static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2};
+  const int column = static_cast<int>(align) % 3, row = static_cast<int>(align) / 3;
+  return {static_cast<float>(column) / 2, 1 - static_cast<float>(row) / 2};
 }
 
 /// The axes along which an object takes the size of its content.

@@ -1,5 +1,7 @@
 #include "platform/ui/text.h"
 
+#include <fmt/core.h>
+
 #include "platform/draw/font.h"
 #include "platform/draw/painter.h"
 #include "platform/text/strings.h"

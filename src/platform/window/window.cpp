@@ -1,6 +1,7 @@
 #include "platform/window/window.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <charconv>
 

@@ -1,5 +1,7 @@
 #include "platform/draw/raster/renderer.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/draw/bitmap.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library's own name
 
 namespace engine {
 
