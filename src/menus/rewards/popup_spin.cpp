@@ -10,6 +10,7 @@
 #include "platform/ui/prize_wheel.h"
 #include "platform/ui/text.h"
 #include "services/analytics/fir_helper.h"
+#include "widgets/labels.h"
 
 namespace quillmar {
 namespace {
@@ -24,10 +25,6 @@ constexpr char kReason[] = "spin";
 /// The step of the spin lesson at which the spin is free.
 constexpr int kFreeLessonStep = 2;
 constexpr int kSoundPriority = 128;
-
-void ShowWith(engine::Text& label, std::string_view key, const std::string& value) {
-  sdk::UIExtensions::SetText(&label, key, sdk::StateCapText::None, sdk::FormatText::F_String, value);
-}
 
 }  // namespace
 
@@ -63,8 +60,8 @@ void PopupSpin::OnFrame() {
   if (btnSpinFree->object().activeSelf()) return;
   if (DataManager::IsFreeSpin()) return ChangeState();
   const engine::TimeSpan wait = DataManager::GetWaitTimeSpin();
-  ShowWith(*txtDelaySpinFree, "free_in_x",
-           engine::Format("{0:00}:{1:00}:{2:00}", wait.Hours(), wait.Minutes(), wait.Seconds()));
+  SetTextWith(*txtDelaySpinFree, "free_in_x",
+              engine::Format("{0:00}:{1:00}:{2:00}", wait.Hours(), wait.Minutes(), wait.Seconds()));
 }
 
 void PopupSpin::ChangeState() {
@@ -78,8 +75,8 @@ void PopupSpin::ChangeState() {
   txtDelaySpinFree->object().SetActive(isPaid);
   UpdateUsableButtons();
   SetTicketTxt(tickets);
-  ShowWith(*txtTurnSpinAds, "free_x",
-           engine::Format("{0}/{1}", DataManager::CountAdsSpinInDay(), DataManager::kAdsSpinsPerDay));
+  SetTextWith(*txtTurnSpinAds, "free_x",
+              engine::Format("{0}/{1}", DataManager::CountAdsSpinInDay(), DataManager::kAdsSpinsPerDay));
 }
 
 void PopupSpin::UpdateUsableButtons() {
