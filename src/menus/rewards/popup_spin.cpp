@@ -60,7 +60,7 @@ void PopupSpin::OnFrame() {
   if (btnSpinFree->object().activeSelf()) return;
   if (DataManager::IsFreeSpin()) return ChangeState();
   const engine::TimeSpan wait = DataManager::GetWaitTimeSpin();
-  SetTextWith(*txtDelaySpinFree, "free_in_x",
+  SetTextWith(txtDelaySpinFree.get(), "free_in_x",
               engine::Format("{0:00}:{1:00}:{2:00}", wait.Hours(), wait.Minutes(), wait.Seconds()));
 }
 
@@ -75,7 +75,7 @@ void PopupSpin::ChangeState() {
   txtDelaySpinFree->object().SetActive(isPaid);
   UpdateUsableButtons();
   SetTicketTxt(tickets);
-  SetTextWith(*txtTurnSpinAds, "free_x",
+  SetTextWith(txtTurnSpinAds.get(), "free_x",
               engine::Format("{0}/{1}", DataManager::CountAdsSpinInDay(), DataManager::kAdsSpinsPerDay));
 }
 
