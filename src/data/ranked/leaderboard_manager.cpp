@@ -5,6 +5,7 @@
 #include "data/profile/profile_manager.h"
 #include "data/server/game_server.h"
 #include "data/storage/stored.h"
+#include "data/units/team_manager.h"
 #include "platform/text/wall_clock.h"
 
 namespace quillmar {
@@ -63,12 +64,14 @@ void LeaderboardManager::SaveLeaderboard(Type type, Board leaderboard) {
 Board LeaderboardManager::GetLeaderboardWithCurrentUser(Type type) {
   if (!IsKnown(type)) return {};
   Board& board = BoardOf(type);
-  const UserInfo player = ProfileManager::UserProfile();
+  UserInfo player = ProfileManager::UserProfile();
+  player.teamPower = TeamManager::Instance()->GetUserTeamPower();
   const auto entry = std::ranges::find(board, player.userId, &UserInfo::userId);
   (entry == board.end() ? board.emplace_back() : *entry) = player;
 
   Board sorted = board;
-  std::ranges::stable_sort(sorted, std::greater(), type == Type::Star ? &UserInfo::Star : &UserInfo::Power);
+  const auto value = [type](const UserInfo& user) { return type == Type::Star ? user.Star() : user.teamPower; };
+  std::ranges::stable_sort(sorted, std::greater(), value);
   return sorted;
 }
 

@@ -23,7 +23,7 @@ class TournamentMenu : public GamePlugins::BaseScreen {
   /// The portraits of the personas and avatars, by capitalized name.
   std::map<std::string, engine::Sprite> avatars;
 
-  /// Shows the screen, or starts it afresh when it is in front.
+  /// Closes the top popup and shows the screen, or starts it afresh when it is in front.
   static void Open();
 
   void Back();
@@ -35,7 +35,7 @@ class TournamentMenu : public GamePlugins::BaseScreen {
   void ShowRelevantScreen();
   void ShowStartScreen() { ShowOnBoard(*startScreen); }
   void ShowTimerScreen() { ShowOnBoard(*timerScreen); }
-  void ShowTournamentScreen();
+  void ShowTournamentScreen() { ShowOnBoard(*resumeScreen); }
   void ShowLadderScreen();
   void ShowWinLossScreen();
   void HideScreens();
@@ -47,9 +47,8 @@ class TournamentMenu : public GamePlugins::BaseScreen {
   void OnFrame() override;
 
  private:
-  engine::Routine LoadSprite(std::string imageName);
+  void LoadSprite(const std::string& imageName);
   void ShowOnBoard(engine::Object& panel);
-  void ShowAvatarSelection();
   void ShowCrowns();
   void SkipAhead();
 
