@@ -68,6 +68,7 @@ void Statue::Kill(bool /*isHeadShot*/, int /*dir*/, bool /*isSpearHeadShot*/) {
   SetEnabled(false);
   healthBar->visibleHealthBar(false);
   PlayCollapse("StatueDestroy");
+  if (auto* animator = renderer->object().Get<engine::Animator>()) animator->SetTrigger("Death");
 }
 
 void Statue::OnFrame() {

@@ -11,7 +11,8 @@ class SpriteRenderer;
 
 namespace quillmar {
 
-/// What a side defends. It earns a little gold, and stays in place with no health when it is destroyed.
+/// What a side defends. It earns a little gold, and stays in place with no health when it is destroyed. An
+/// animator on its picture then gets the trigger "Death".
 class Statue : public Structure {
  public:
   void SetHealth(int newHealth);

@@ -23,6 +23,7 @@ class InventoryCard : public engine::Component {
   bool CanCast() const;
   void AttachSpell(Spell* cast);
   Spell* GetAttachedSpell() const { return spell; }
+  void ClearCooldown() { spell = nullptr; }
 
   void Describe(engine::Fields& fields) override;
   void OnEnable() override;

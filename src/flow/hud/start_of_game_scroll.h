@@ -14,6 +14,7 @@ class StartOfGameScroll : public engine::Component {
   /// Shows it for the loaded level.
   void Load();
   void Close();
+  engine::Text* Title() const { return title; }
 
   void Describe(engine::Fields& fields) override;
   void Listen(engine::Messages& messages) override;

@@ -74,6 +74,8 @@ class Level : public LevelRules {
 
  protected:
   static Game& game();
+  /// A message that goes again by itself.
+  void ShowTip(const std::string& message);
   /// Destroys the object with that tag, if there is one.
   static void DestroyTagged(std::string_view tag);
   /// Builds the group's units for the enemy and marks it as come.
@@ -88,7 +90,6 @@ class Level : public LevelRules {
   void LoadForeground();
   void LoadMiddleground();
   void CheckForStanceTips();
-  void ShowTip(const std::string& message);
 };
 
 }  // namespace quillmar

@@ -10,7 +10,6 @@ class GiantBossLevel : public ScriptedLevel {
  public:
   bool ShouldUnitCheer(const Unit& unit) const override;
   bool ShouldUnitStandStill(const Unit& unit) const override;
-  void Initialize() override;
   void UpdateLevel() override;
   void UpdateSpawnGroups() override;
   void UpdateWinCondition() override;

@@ -12,8 +12,6 @@ class ParticleSystem;
 
 namespace quillmar {
 
-class ReduvazAvozaNightBackground;
-
 /// Marks the part of the foreground that holds the rain.
 class Rain : public engine::Component {};
 
@@ -92,8 +90,8 @@ class ReduvazAvoza : public Level {
   int numUnitsToSpawn = 0, numUnitsSpawned = 0;
   std::vector<engine::AudioClip> endlessLevelMusic;
   engine::Ref<engine::ParticleSystem> rain;
-  engine::Ref<ReduvazAvozaNightBackground> zombiesBackground;
-  engine::Ref<engine::Graphic> sky;
+  /// The picture of the night sky, which is tinted.
+  engine::Ref<engine::Graphic> zombiesBackground;
   float nextLightningStrike = 0;
   /// The ends of the bolt, from the camera.
   engine::Vec3 lightningTop, lightningBottom;
