@@ -10,6 +10,7 @@
 #include "platform/ui/toggle.h"
 #include "playtest/arguments.h"
 #include "playtest/battle.h"
+#include "playtest/lesson_bot.h"
 #include "playtest/session.h"
 #include "playtest/strategy.h"
 
@@ -20,14 +21,6 @@ using namespace engine;
 using namespace quillmar;
 
 constexpr float kSecondsBetweenMoves = 0.4f;
-
-/// False when a player could not press it now.
-bool TapIfUsable(Session& session, const Control& control) {
-  const std::optional<Box> box = ui::VisibleBox(control.object());
-  if (!box || !control.usable() || !ui::Reaches(box->centre(), control.object())) return false;
-  session.Tap(box->centre());
-  return true;
-}
 
 bool CloseScroll(Session& session, const Hud& hud) {
   const auto* button = hud.startOfGameScroll->object().GetInChildren<Button>();
@@ -50,12 +43,19 @@ void Command(Session& session, const Game& battle) {
 
 void Move(Session& session, const Game& battle) {
   if (CloseScroll(session, *battle.hud)) return;
-  if (battle.hasStarted) Command(session, battle);
+  if (battle.hasStarted && !PlayLesson(session, battle)) Command(session, battle);
 }
 
 bool IsDecided() { return RunningBattle() && RunningBattle()->hasEnded; }
 
 }  // namespace
+
+bool TapIfUsable(Session& session, const Control& control) {
+  const std::optional<Box> box = ui::VisibleBox(control.object());
+  if (!box || !control.usable() || !ui::Reaches(box->centre(), control.object())) return false;
+  session.Tap(box->centre());
+  return true;
+}
 
 void Autoplay(Session& session, float seconds) {
   const double deadline = Time::RealNow() + seconds;

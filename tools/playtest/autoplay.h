@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Control;
+}
+
 namespace playtest {
 
 class Session;
@@ -7,5 +11,8 @@ class Session;
 /// Plays the open or opening battle by taps on the HUD until it is decided. Throws Failure when the time runs out
 /// first.
 void Autoplay(Session& session, float seconds);
+
+/// False when a player could not press it now.
+bool TapIfUsable(Session& session, const engine::Control& control);
 
 }  // namespace playtest
