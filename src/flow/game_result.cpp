@@ -18,6 +18,7 @@
 #include "foundation/popups/popup_manager.h"
 #include "platform/core/random.h"
 #include "services/analytics/fir_helper.h"
+#include "services/root/sdk_manager.h"
 
 namespace quillmar {
 namespace {
@@ -69,6 +70,11 @@ void AdvanceCampaign() {
   CampaignData::Save();
 }
 
+void AskForRating(int wonLevel) {
+  const auto services = sdk::SDKManager::Instance();
+  if (services && services->isShowRate(wonLevel)) services->showRate();
+}
+
 void ShowInterstitial(Level_type progress, const std::string& placement) {
   if (const auto ads = sdk::AdsHelper::Instance())
     ads->showFull(false, GameRes::GetLevel(progress), false, false, placement, false, true);
@@ -103,8 +109,10 @@ void Game::DelayedWin() {
   CountForQuests(DailyQuestType::COMPLETE_GAME, WeeklyQuestType::COMPLETE_GAME);
   CountForQuests(DailyQuestType::WIN_GAME, WeeklyQuestType::WIN_GAME);
   IsGameCompleted = true;
+  const int wonLevel = CampaignData::selectedLevel;
   RecordWin();
   if (const auto popup = PopupManager::ShowPopup<PopupEndgame>({}, {}, false)) popup->ShowPopupWin(reward);
+  if (level->GetGameType() == GAME_TYPE::CAMPAIGN) AskForRating(wonLevel);
 }
 
 void Game::RecordWin() {

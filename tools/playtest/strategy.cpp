@@ -20,6 +20,9 @@ constexpr float kSmallestAttack = 300;
 constexpr float kOddsToAttack = 1.6f, kOddsToRetreat = 0.8f, kOddsToShelter = 0.4f;
 /// With less room than this in the army, waiting gains nothing.
 constexpr int kSpareRoom = 3;
+constexpr float kSoundStatue = 0.8f;
+/// With this much gold, the barracks are what holds it back, so it trains the dear kinds.
+constexpr int kRich = 700, kDear = 300;
 /// From the wall.
 constexpr float kHomeGround = 22;
 
@@ -46,6 +49,13 @@ bool IsInvaded(const Team& team) {
   const Unit* nearest = team.enemyTeam->mostForwardUnit;
   return nearest && team.enemyTeam->militaryPopulation > 0 && nearest->position().x - team.WallX() < kHomeGround;
 }
+
+/// The enemy has slipped past the army, and no race to the statues can be won from here.
+bool IsOutflanked(const Team& team) {
+  return IsInvaded(team) && team.enemyTeam->mostForwardUnit->position().x < team.averageMilitaryPositionX;
+}
+
+bool CanStatueWait(const Team& team) { return team.statue->health > team.statue->maxHealth * kSoundStatue; }
 
 int CountWithQueued(const Team& team, UnitType kind) {
   return team.NumberOfUnitsOfType(kind) +
@@ -85,6 +95,7 @@ std::optional<UnitType> NextSoldier(const Game& battle, bool canWait) {
   float lowest = 0;
   for (const auto& [kind, share] : kArmy) {
     if (!CanTrain(battle, kind) || (!canWait && !CanPay(team, kind))) continue;
+    if (team.gold > kRich && best && Unit::GetUnitData(*best)->GetCost(true) < kDear) best.reset();
     const float fill = static_cast<float>(CountWithQueued(team, kind) + 1) / share;
     if (best && fill >= lowest) continue;
     best = kind;
@@ -112,7 +123,7 @@ bool HasTarget(const Level& level) {
 std::optional<UnitType> ChooseRecruit(const Game& battle) {
   const Team& team = *battle.friendlyTeam;
   if (team.buildQueue.size() >= kLongestQueue) return std::nullopt;
-  const bool canWait = MiningSpots(battle) > 0 && !IsInvaded(team);
+  const bool canWait = MiningSpots(battle) > 0 && !IsInvaded(team) && Strength(team) >= Strength(*team.enemyTeam);
   const std::optional<UnitType> kind = WantsMiner(battle) ? UnitType::MINER : NextSoldier(battle, canWait);
   return kind && CanPay(team, *kind) ? kind : std::nullopt;
 }
@@ -122,8 +133,8 @@ Stance ChooseStance(const Game& battle) {
   const float ours = Strength(team), theirs = Strength(*team.enemyTeam);
   if (battle.level->levelType == LEVEL_TYPE::LAST_MAN_STANDING)
     return CanGrow(battle) ? Stance::DEFEND : Stance::ATTACK;
-  if (IsInvaded(team) && ours < theirs * kOddsToShelter) return Stance::GARRISON;
-  if (!HasTarget(*battle.level)) return Stance::DEFEND;
+  if (IsInvaded(team) && ours < theirs * kOddsToShelter && CanStatueWait(team)) return Stance::GARRISON;
+  if (!HasTarget(*battle.level) || IsOutflanked(team)) return Stance::DEFEND;
   if (team.stance == Stance::ATTACK && ours > theirs * kOddsToRetreat) return Stance::ATTACK;
   const bool isReady = ours > kSmallestAttack && ours > theirs * kOddsToAttack;
   return isReady || !CanGrow(battle) ? Stance::ATTACK : Stance::DEFEND;
