@@ -4,7 +4,6 @@
 
 #include "data/economy/shop_data.h"
 #include "platform/scene/component.h"
-#include "platform/scene/prefab.h"
 #include "platform/tween/tween.h"
 
 namespace engine {
@@ -23,6 +22,7 @@ class InventoryCard : public engine::Component {
   bool CanCast() const;
   void AttachSpell(Spell* cast);
   Spell* GetAttachedSpell() const { return spell; }
+  /// Lets the card cast again at once.
   void ClearCooldown() { spell = nullptr; }
 
   void Describe(engine::Fields& fields) override;
@@ -34,8 +34,13 @@ class InventoryCard : public engine::Component {
   engine::Ref<engine::Image> icon;
 
  private:
+  /// 1 at the cast, 0 when it is over.
+  float Cooldown() const;
+
   engine::Ref<engine::Image> cooldownImage;
   engine::Ref<Spell> spell;
+  /// The card's own copy, since the pool may hand the instance to the enemy next.
+  float castTime = 0;
 };
 
 /// The bar from which the player casts the spells bought in the shop.
@@ -66,9 +71,8 @@ class HudInventory : public engine::Component {
   void SetOpen(bool isOpen);
   void WarnOfMissingUnit();
 
-  engine::Prefab inventoryPrefab;
-  /// The cards' parent. Its last child stays behind them.
-  engine::Ref<engine::Object> cards;
+  /// The hidden card that the others copy. The last of its siblings stays behind them.
+  engine::Ref<engine::Object> inventoryPrefab;
   engine::Ref<engine::CanvasGroup> noUnitCanvasGroup;
   engine::Ref<engine::Animator> shopButtonAnimator;
   engine::Tween tmpTween;

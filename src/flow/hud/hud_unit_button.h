@@ -28,6 +28,7 @@ class HudUnitButton : public engine::Component {
   void ShowQueue(bool isShown);
 
   engine::Ref<engine::Image> buildTimer;
+  /// Its parent is the badge, which is shown and hidden with it.
   engine::Ref<engine::Text> queueCount;
   UnitType unitType = UnitType::MINER;
   bool hasLoadedUnitTypeBuildTime = false;

@@ -1,0 +1,56 @@
+#include "flow/hud/hud_unit_button.h"
+
+#include "battle/seam/battlefield.h"
+#include "battle/teams/team.h"
+#include "battle/units/unit.h"
+#include "flow/hud/hud_sound.h"
+#include "foundation/text/ui_extensions.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace quillmar {
+namespace {
+
+const bool kRegistered = engine::Register<HudUnitButton>();
+
+}  // namespace
+
+void HudUnitButton::CancelButton() const {
+  if (!Battlefield::IsFullyInitialized) return;
+  Battlefield::current->friendlyTeam->DeQueueUnit(unitType);
+  PlayHudSound("UnitBuild-Cancel", 1, 1);
+}
+
+void HudUnitButton::OnFrame() {
+  if (!Battlefield::IsFullyInitialized) return;
+  if (!std::exchange(hasLoadedUnitTypeBuildTime, true) && !Unit::GetUnitData(unitType)) {
+    ShowQueue(false);
+    return SetEnabled(false);
+  }
+  const Team& team = *Battlefield::current->friendlyTeam;
+  const auto queued = team.numberOfUnitsInBuildQueues.find(unitType);
+  const int count = queued == team.numberOfUnitsInBuildQueues.end() ? 0 : queued->second;
+  ShowQueue(count > 0);
+  if (count <= 0) return;
+  if (std::exchange(numToShow, count) != count) sdk::UIExtensions::SetValue(queueCount, count);
+  const Team::UnitBuildQueue& head = team.buildQueue.front();
+  buildTimer->fillAmount = head.type == unitType && head.buildTime > 0 ? head.timeRemaining / head.buildTime : 1;
+}
+
+void HudUnitButton::ShowQueue(bool isShown) {
+  queueCount->object().parent()->SetActive(isShown);
+  buildTimer->object().SetActive(isShown);
+  cancelButton->object().SetActive(isShown);
+}
+
+void HudUnitButton::Describe(engine::Fields& fields) {
+  fields("buildTimer", buildTimer)("queueCount", queueCount)("cancelButton", cancelButton);
+  fields("unitType", unitType)("cost", cost);
+}
+
+void HudUnitButton::Listen(engine::Messages& messages) {
+  messages("CancelButton", [this] { CancelButton(); });
+}
+
+}  // namespace quillmar

@@ -1,0 +1,37 @@
+#include "flow/hud/progress_timmer.h"
+
+#include <algorithm>
+
+#include "foundation/text/ui_extensions.h"
+#include "platform/ui/text.h"
+
+namespace quillmar {
+namespace {
+
+const bool kRegistered = engine::Register<ProgressTimmer>();
+
+}  // namespace
+
+void ProgressTimmer::Reset(float seconds) {
+  timeProgress = seconds;
+  currentProgress = 0;
+}
+
+void ProgressTimmer::UpdateProgress(float seconds) {
+  currentProgress = seconds;
+  Show(timeProgress - currentProgress);
+}
+
+void ProgressTimmer::UpdateProgressReverse(float seconds) {
+  currentProgress = seconds;
+  Show(currentProgress);
+}
+
+void ProgressTimmer::Show(float seconds) {
+  const int whole = std::max(static_cast<int>(seconds), 0);
+  sdk::UIExtensions::SetValue(textTime, engine::Format("{0:00}:{1:00}", whole / 60 % 60, whole % 60));
+}
+
+void ProgressTimmer::Describe(engine::Fields& fields) { fields("textTime", textTime); }
+
+}  // namespace quillmar

@@ -1,0 +1,71 @@
+#include "flow/hud/start_of_game_scroll.h"
+
+#include "flow/game.h"
+#include "flow/hud/hud_sound.h"
+#include "flow/levels/level.h"
+#include "foundation/text/ui_extensions.h"
+#include "platform/text/terms.h"
+#include "platform/ui/text.h"
+
+namespace quillmar {
+namespace {
+
+using sdk::UIExtensions::SetText;
+using sdk::UIExtensions::SetValue;
+
+const bool kRegistered = engine::Register<StartOfGameScroll>();
+
+}  // namespace
+
+void StartOfGameScroll::Load() {
+  SetShown(true);
+  const bool isNight = Game::instance->level->GetGameType() == GAME_TYPE::REDUVAZ_AVOZA;
+  reduvazAvozAurvivorsDisplay->SetActive(isNight);
+  description->object().SetActive(!isNight);
+  objective->object().SetActive(!isNight);
+
+  if (Game::GameType == GAME_TYPE::CAMPAIGN) IntroduceCampaignLevel();
+  if (Game::GameType == GAME_TYPE::TOURNAMENT) IntroduceTournamentRound();
+  if (isNight || Game::GameType == GAME_TYPE::CAMPAIGN) engine::Time::SetScale(0);
+  if (Game::GameType == GAME_TYPE::RANKING) object().parent()->SetActive(false);
+  PlayPlainSound("ScrollOpen");
+}
+
+void StartOfGameScroll::IntroduceCampaignLevel() {
+  const Level& level = *Game::instance->level;
+  if (CampaignData::selectedLevel > CampaignData::kLevelCount) {
+    SetValue(title, engine::Format("Level {0}", CampaignData::selectedLevel));
+  } else {
+    SetText(title, level.title);
+  }
+  SetText(description, level.description);
+  SetText(objective, level.toWin);
+}
+
+void StartOfGameScroll::IntroduceTournamentRound() {
+  SetValue(title, engine::terms::Translate(Game::tournamentLevel.levelTitle));
+  SetValue(description, engine::terms::Translate(Game::tournamentLevel.levelDescription));
+  SetText(objective, Game::instance->level->toWin);
+}
+
+void StartOfGameScroll::Close() {
+  SetShown(false);
+  engine::Time::SetScale(1);
+  Game::instance->StartGame();
+}
+
+void StartOfGameScroll::SetShown(bool isShown) {
+  object().SetActive(isShown);
+  object().parent()->SetActive(isShown);
+}
+
+void StartOfGameScroll::Describe(engine::Fields& fields) {
+  fields("title", title)("description", description)("objective", objective);
+  fields("reduvazAvozAurvivorsDisplay", reduvazAvozAurvivorsDisplay);
+}
+
+void StartOfGameScroll::Listen(engine::Messages& messages) {
+  messages("Close", [this] { Close(); });
+}
+
+}  // namespace quillmar
