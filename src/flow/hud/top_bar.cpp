@@ -3,13 +3,13 @@
 #include "battle/seam/battlefield.h"
 #include "battle/seam/level_rules.h"
 #include "battle/structures/statue.h"
-#include "battle/teams/personality.h"
 #include "battle/teams/team.h"
 #include "data/audio/sound_manager.h"
 #include "data/campaign/reduvaz_avoza_data.h"
 #include "data/profile/profile_data.h"
 #include "data/profile/profile_manager.h"
 #include "data/ranked/pvp_manager.h"
+#include "flow/game.h"
 #include "flow/hud/gauges.h"
 #include "flow/hud/hud.h"
 #include "flow/hud/progress_timmer.h"
@@ -78,7 +78,8 @@ void TopBar::IntroduceBothSides() {
   playerName->SetText(ProfileManager::GetUserName());
   opponentHealthImg->sprite = redHealthSprite;
 
-  if (const Personality* persona = LevelRules::current->personality; persona && Mode() == GAME_TYPE::TOURNAMENT) {
+  // A tournament level takes its persona only after the set-up.
+  if (const Persona& persona = Game::personalityToLoad; persona && Mode() == GAME_TYPE::TOURNAMENT) {
     opponentAvt->sprite = persona->smallProfilePicture;
     opponentName->SetText(persona->name);
   } else if (const auto& opponent = PvpManager::Instance()->Opponent) {
