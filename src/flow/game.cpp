@@ -100,7 +100,7 @@ void Game::OnPhysicsStep() {
 
 void Game::OnFrame() {
   timeElapsed += Time::Delta();
-  SetUpWhenReady();
+  InitializeAsync();
   if (!IsFullyInitialized) return;
   HandleKeys();
   KeepMusicInStep();

@@ -74,8 +74,9 @@ class Game : public GamePlugins::SingletonScreen<Game>, public Battlefield {
   float timeElapsed = 0;
 
  private:
-  void SetUpWhenReady();
-  void SetUp();
+  /// Sets the battle up in the first frame in which the asset cache is ready.
+  void InitializeAsync();
+  void Initialize();
   void LoadLevel();
   void PlaceMines();
   void PlaceBarricades();

@@ -70,9 +70,9 @@ std::string NextLevelName() {
 
 }  // namespace
 
-void Game::SetUpWhenReady() {
+void Game::InitializeAsync() {
   if (!AssetCache::didInit || std::exchange(isSettingUp, true)) return;
-  SetUp();
+  Initialize();
   engine::Time::SetScale(1);
   if (!level || !level->isLoaded) return;
   IsFullyInitialized = true;
@@ -81,7 +81,7 @@ void Game::SetUpWhenReady() {
   hud->progressTimmer->Reset(level->NightTime());
 }
 
-void Game::SetUp() {
+void Game::Initialize() {
   LoadLevel();
   hud->Initialized();
   hud->startOfGameScroll->Load();
