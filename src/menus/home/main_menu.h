@@ -29,6 +29,7 @@ class MainMenu : public GamePlugins::SingletonScreen<MainMenu> {
 
   engine::Ref<engine::Object> notiDailyGift, notiSpin, notiDailyQuest;
   engine::Ref<engine::Button> btnProfile;
+  engine::Ref<engine::Object> tournamentQuestion;
 };
 
 }  // namespace quillmar

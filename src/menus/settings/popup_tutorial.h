@@ -17,6 +17,8 @@ class PopupTutorial : public GamePlugins::SingletonPopup<PopupTutorial> {
   void OnLateFrame() override;
 
  private:
+  void FollowPlaceholder();
+
   engine::Ref<engine::Object> hand, targetObject;
   /// An empty object that keeps the lifted control's place and rectangle.
   engine::Ref<engine::Object> placeholder;
