@@ -6,6 +6,7 @@
 #include "data/units/team_manager.h"
 #include "foundation/text/ui_extensions.h"
 #include "menus/skins/skin_button.h"
+#include "platform/scene/prefab.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
