@@ -8,6 +8,7 @@
 #include "menus/shop/popup_shop.h"
 #include "menus/survival/screen_endless.h"
 #include "menus/tournament/tournament_menu.h"
+#include "menus/upgrade/popup_upgrade_new.h"
 
 namespace quillmar {
 namespace {
@@ -28,6 +29,7 @@ class MenusForBattles : public MenuSeam {
 
   void OpenSelectMode() override { PopupManager::ShowPopup<PopupSelectMode>({}, {}, false); }
   void OpenSelectLevel() override { PopupManager::ShowPopup<PopupSelectLevel>({}, {}, false)->Initialize(); }
+  void OpenUpgrade() override { PopupManager::ShowPopup<PopupUpgradeNew>({}, {}, false); }
   void OpenShopItems(const engine::Action& onBack) override {
     PopupManager::ShowPopup<PopupShop>({}, {}, false)->showShopItem(onBack);
   }

@@ -5,6 +5,7 @@
 #include "flow/game.h"
 #include "flow/menu_seam.h"
 #include "foundation/popups/popup_manager.h"
+#include "menus/mail/popup_mail.h"
 #include "menus/quests/popup_quest_achievement.h"
 #include "menus/rewards/popup_daily_gift.h"
 #include "menus/rewards/popup_spin.h"
@@ -70,6 +71,7 @@ void MainLeftBar::Describe(engine::Fields& fields) {
 }
 
 void MainRightBar::OnStart() {
+  Bind(btnMail, {}, Open<PopupMail>);
   Bind(btnQuest, {}, Open<PopupQuestAchievement>);
   BindGift(btnDailyGift);
 }
