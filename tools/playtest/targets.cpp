@@ -48,6 +48,8 @@ std::string ShortPath(const Object& object) {
 
 bool IsPresent(std::string_view name) {
   const Object* object = Topmost(name);
+  const Object* splash = Scene::FindObject("PopupSplashLoading");
+  if (splash && !(object && object->IsWithin(*splash))) return false;  // it hides everything else
   if (!object) return IsActiveInWorld(Scene::Root(), name);
   const bool isControl = object->Get<PointerHandler>() && !object->Get<GamePlugins::BasePopup>() &&
                          !object->Get<GamePlugins::BaseScreen>();

@@ -125,13 +125,29 @@ Window::Window(const Options& options) : state(std::make_unique<State>(options))
     SDL_SetWindowIcon(state->window.get(), ViewOf(icon).get());
   }
   state->Measure();
+  opened = this;
 }
 
-Window::~Window() = default;
+Window::~Window() { opened = nullptr; }
+
+Bitmap Window::CaptureScreen() {
+  if (opened) return opened->Capture();
+  return Window({.size = {RoundToInt(ScreenSize().x), RoundToInt(ScreenSize().y)}, .headless = true}).Capture();
+}
+
+Event<>& Window::LowMemory() {
+  static Event<> event;
+  return event;
+}
+
+void Window::UnloadUnusedPictures() {
+  if (opened) opened->state->renderer.DropUnusedTextures();
+}
 
 void Window::PollEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) state->closeRequested = true;
+    if (event.type == SDL_APP_LOWMEMORY) LowMemory().Raise();
     if (event.type == SDL_WINDOWEVENT) {
       const Uint8 what = event.window.event;
       if (what == SDL_WINDOWEVENT_SIZE_CHANGED) state->Measure();
@@ -140,6 +156,10 @@ void Window::PollEvents() {
     }
     state->input.Forward(event);
   }
+}
+
+void Window::RequestClose() {
+  if (opened) opened->state->closeRequested = true;
 }
 
 bool Window::closeRequested() const { return state->closeRequested; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/event.h"
 #include "platform/core/math.h"
 #include "platform/draw/bitmap.h"
 #include "platform/draw/sprite.h"
@@ -40,16 +41,26 @@ class Window {
   /// Passes on what the player and the window system did. Minimising pauses the application.
   void PollEvents();
   bool closeRequested() const;
+  /// As if the player had closed the open window.
+  static void RequestClose();
   bool minimized() const;
 
   /// Draws the scene and shows it.
   void Show();
   /// Draws the scene and returns its pixels.
   Bitmap Capture();
+  /// The same of the open window, or of a headless one while none is open.
+  static Bitmap CaptureScreen();
+  /// Raised when the system warns that memory is short.
+  static Event<>& LowMemory();
+  /// Frees the large pictures that are not on screen; they come back when next drawn.
+  static void UnloadUnusedPictures();
   /// How many draw calls the last picture took.
   int drawCalls() const;
 
  private:
+  static inline Window* opened = nullptr;
+
   struct State;
   std::unique_ptr<State> state;
 };

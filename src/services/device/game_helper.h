@@ -9,6 +9,12 @@ namespace vormeg::sdk {
 
 enum class Type_vibreate { Vib_Max, Vib_Error, Vib_Success, Vib_Waring, Vib_Light, Vib_Medium, Vib_Heavy, Vib_Min };
 
+/// The configured ways to serve an app-open ad. In all but the plugin's own, the game shows one of its ads.
+struct OpenAdType {
+  static constexpr int kPlugin = 0, kPluginElseInterstitial = 2, kInterstitialElsePlugin = 3, kPluginOnly = 4;
+  static bool IsPlugins(int type) { return type == kPlugin || type == kPluginElseInterstitial || type == kPluginOnly; }
+};
+
 /// The services' facade over the device. It loads the localized texts, so it wakes before any label. What needs none of
 /// its state is static.
 class GameHelper : public FirstInstance<GameHelper> {

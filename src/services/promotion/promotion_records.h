@@ -10,6 +10,11 @@
 
 namespace vormeg::sdk {
 
+/// The size at which pictures of other games are asked for.
+inline constexpr int kPromoPictureSize = 100;
+/// A shorter text counts as no address.
+inline constexpr std::size_t kShortestAddress = 11;
+
 /// One promoted game.
 struct PromoGameOb {
   /// Throws JsonError for an entry that is no object, or a member that is no text.

@@ -17,6 +17,7 @@ class Renderer {
 
   /// Draws the list into `area` of the window, in pixels, and returns the number of draw calls that took.
   int Submit(const DrawList& list, const SDL_Rect& area);
+  void DropUnusedTextures() { textures.DropUnused(); }
 
  private:
   void SetClip(const Box& box);

@@ -148,6 +148,8 @@ std::optional<ShelfPacker::Spot> TextureCache::PlaceInAtlas(int width, int heigh
 }
 
 // Textures of this frame and the last one stay: they are on screen.
+void TextureCache::DropUnused() { DropOwnTextures(kOwnPixelBudget); }
+
 void TextureCache::DropOwnTextures(std::size_t roomForPixels) {
   for (;;) {
     std::size_t total = roomForPixels;

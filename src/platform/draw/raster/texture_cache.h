@@ -34,6 +34,9 @@ class TextureCache {
   /// `density` is the number of screen pixels that one unit of the picture covers.
   const Placement& Find(const Picture& picture, float density);
 
+  /// Drops every texture of its own that the last frames did not draw.
+  void DropUnused();
+
   /// Whether colours are multiplied by alpha. Only the software renderer cannot blend those.
   bool premultiplied() const { return isPremultiplied; }
   int rasterized() const { return rasterizedCount; }
