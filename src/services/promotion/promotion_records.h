@@ -15,6 +15,9 @@ inline constexpr int kPromoPictureSize = 100;
 /// A shorter text counts as no address.
 inline constexpr std::size_t kShortestAddress = 11;
 
+/// How promoted games are reported to the attribution service.
+inline constexpr const char *kPromoCampaign = "cross_promo_campaign", *kPromoSource = "af_promo_appid";
+
 /// One promoted game.
 struct PromoGameOb {
   /// Throws JsonError for an entry that is no object, or a member that is no text.
