@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "app/daily_rewards.h"
+#include "standins/stand_ins.h"
 #include "foundation/text/mutil_language.h"
 #include "platform/program/command_line.h"
 #include "platform/program/program.h"
@@ -41,6 +43,8 @@ App::~App() {
 
 void App::Start() {
   sdk::MutilLanguage::Instance().initRes();
+  InstallServiceStandIns();
+  PayDailyRewards();
   engine::Prefab::Load(scene).Instantiate();
 }
 

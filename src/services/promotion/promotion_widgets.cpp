@@ -28,6 +28,8 @@ engine::Sprite CachedPicture(const PromoGameOb& game) {
 
 }  // namespace
 
+void PromoGame::Describe(engine::Fields& fields) { fields("uiBt", uiBt)("uiImg", uiImg); }
+
 void PromoGame::intitGame(engine::Button* button, engine::Image* image, std::shared_ptr<PromoGameOb> game) {
   uiBt = button;
   uiImg = image;

@@ -23,7 +23,7 @@ class PromoGame : public engine::Component {
   void show(engine::Sprite sprite = {});
   void onclickOtherGame();
 
-  void Describe(engine::Fields& fields) override { fields("uiBt", uiBt)("uiImg", uiImg); }
+  void Describe(engine::Fields& fields) override;
   void OnEnable() override;
 
  private:

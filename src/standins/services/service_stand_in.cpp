@@ -37,6 +37,8 @@ std::string ServiceStandIn::RandomHex(int digits) {
   return text;
 }
 
+void StandInToast::Describe(engine::Fields& fields) { fields("banner", banner)("message", message)("seconds", seconds); }
+
 void StandInToast::Show(std::string text) {
   waiting.push_back(std::move(text));
   if (waiting.size() == 1) StartRoutine(ShowWaiting());

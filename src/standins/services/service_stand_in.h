@@ -27,7 +27,7 @@ class ServiceStandIn : public engine::Component {
 class StandInToast : public engine::Component {
  public:
   void Show(std::string text);
-  void Describe(engine::Fields& fields) override { fields("banner", banner)("message", message)("seconds", seconds); }
+  void Describe(engine::Fields& fields) override;
 
  private:
   engine::Routine ShowWaiting();
