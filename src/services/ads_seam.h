@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/ref.h"
+#include "platform/storage/prefs.h"
 #include "services/ad_state.h"
 #include "services/ads_config/object_ads_cf.h"
 
@@ -25,10 +26,10 @@ class AdsSeam {
   /// The registered controller, which sets this when it wakes. Clearing it ends all ads for the run.
   static inline engine::Ref<AdsSeam> current;
 
-  /// Ad removal works without a controller. The ads layer assigns these.
+  /// Ad removal works without a controller. The ads layer replaces these with its own, which do more.
   struct Removal {
-    std::function<bool()> isRemoved = [] { return false; };
-    std::function<void()> remove = [] {};
+    std::function<bool()> isRemoved = [] { return engine::prefs::GetInt("key_mem_rm_ads") == 1; };
+    std::function<void()> remove = [] { engine::prefs::SetInt("key_mem_rm_ads", 1); };
   };
   static Removal& removal() {
     static Removal functions;
