@@ -40,6 +40,10 @@ void StorePreference(Session& session, Arguments& arguments) {
 void Allow(Session& session, Arguments& arguments) { session.Allow(arguments.Text()); }
 void Wait(Session& session, Arguments& arguments) { session.Wait(arguments.Seconds()); }
 
+void WaitOutSplash(Session& session) {
+  session.WaitUntil(kUsualPatience, [] { return !Splash(); });
+}
+
 void Until(Session& session, Arguments& arguments) {
   const std::string name = arguments.Word();
   const float seconds = arguments.Seconds(kUsualPatience);
@@ -48,6 +52,7 @@ void Until(Session& session, Arguments& arguments) {
 }
 
 void Tap(Session& session, Arguments& arguments) {
+  if (!arguments.NextIsNumber()) WaitOutSplash(session);
   session.Tap(arguments.NextIsNumber() ? TakePixel(session, arguments) : TapPoint(arguments.Word()));
 }
 
@@ -89,7 +94,11 @@ void Monkey(Session& session, Arguments& arguments) {
   for (int steps = RoundToInt(arguments.Number()); steps > 0; --steps) MonkeyStep(session);
 }
 
-void Battle(Session& session, Arguments& arguments) { OpenBattle(session, arguments.Word()); }
+void Battle(Session& session, Arguments& arguments) {
+  WaitOutSplash(session);
+  OpenBattle(session, arguments.Word());
+}
+
 void TapKind(Session& session, Arguments& arguments) { TapUnit(session, arguments.Word()); }
 void Play(Session& session, Arguments& arguments) { Autoplay(session, arguments.Seconds(kLongestBattle)); }
 

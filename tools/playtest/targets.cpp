@@ -46,9 +46,11 @@ std::string ShortPath(const Object& object) {
   return isTop ? object.name() : ShortPath(*object.parent()) + "/" + object.name();
 }
 
+const Object* Splash() { return Scene::FindObject("PopupSplashLoading"); }
+
 bool IsPresent(std::string_view name) {
   const Object* object = Topmost(name);
-  const Object* splash = Scene::FindObject("PopupSplashLoading");
+  const Object* splash = Splash();
   if (splash && !(object && object->IsWithin(*splash))) return false;  // it hides everything else
   if (!object) return IsActiveInWorld(Scene::Root(), name);
   const bool isControl = object->Get<PointerHandler>() && !object->Get<GamePlugins::BasePopup>() &&

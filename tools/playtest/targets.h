@@ -12,7 +12,14 @@ class Object;
 
 // How a script names what is on screen. A name is an object's own, after any of its ancestors' in order:
 // "resumeButton", "PopupPause/resumeButton". Of several visible objects, the topmost is meant.
+namespace engine {
+class Object;
+}
+
 namespace playtest {
+
+/// The start-up splash; none once it has gone.
+const engine::Object* Splash();
 
 /// The path that the state gives an object: from its popup or screen down.
 std::string ShortPath(const engine::Object& object);

@@ -1,6 +1,5 @@
 #include "menus/shop/button_buy_inapp.h"
 
-#include "ads/ads_helper.h"
 #include "data/audio/sound_manager.h"
 #include "data/data_manager.h"
 #include "foundation/prefs/player_prefs_base.h"
@@ -8,6 +7,7 @@
 #include "menus/rewards/rewarding.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "services/ads_seam.h"
 #include "services/analytics/fir_helper.h"
 #include "services/purchases/inapp_helper.h"
 #include "widgets/game_res_animation.h"
@@ -29,7 +29,7 @@ bool IsOwned(const InappHelper& store, const std::string& sku) {
   const sdk::InappRcvObject* rewards = store.getReceiver(sku);
   if (!rewards) return false;
   if (store.getDayReward(sku) > 0) return !store.isExpireSub(sku) || store.GetPurchaseDate(sku) != 0;
-  return rewards->removeads == 1 && sdk::AdsHelper::isRemoveAds() != 0;
+  return rewards->removeads == 1 && sdk::AdsSeam::removal().isRemoved();
 }
 
 }  // namespace
