@@ -33,11 +33,14 @@ Vec2 PointOn(const Unit& unit) { return Camera::Main().WorldToScreen(unit.positi
 Json DescribeUnit(const Session& session, const Unit& unit) {
   const Vec2 pixel = session.ToPixel(PointOn(unit));
   const TrackEntry* playing = unit.skeletonAnimation ? unit.skeletonAnimation->Current(0) : nullptr;
+  Json skins = Json::Array();
+  for (const auto& piece : unit.equipments) skins.Append(piece.skinName);
   return Json::Object({{"id", unit.id},
                        {"type", std::string(EnumName(unit.prefabType))},
                        {"x", unit.position().x},
                        {"y", unit.position().y},
                        {"health", unit.health},
+                       {"skins", skins},
                        {"animation", playing ? Json(playing->name().str()) : Json()},
                        {"pixel", Json::Array({RoundToInt(pixel.x), RoundToInt(pixel.y)})}});
 }

@@ -18,7 +18,7 @@ constexpr engine::Vec2 kMinerPivot{0.3f, 0};
 
 void ProfileUnitUI::Describe(engine::Fields& fields) {
   fields("statueImage", statueImage)("skeletonGraphic", skeletonGraphic)("idleClip", idleClip);
-  fields("txtPower", txtPower)("txtLvl", txtLvl);
+  fields("txtPower", txtPower)("txtLvl", txtLvl)("giantHeight", giantHeight);
 }
 
 void ProfileUnitUI::Initiate(const UserUnitData& userUnitData, const engine::SkeletonAsset& skeletonDataAsset) {
@@ -33,7 +33,10 @@ void ProfileUnitUI::Initiate(const UserUnitData& userUnitData, const engine::Ske
 
 void ProfileUnitUI::ShowFigure(const UserUnitData& unit, const engine::SkeletonAsset& skeletonData) {
   engine::Object& figure = skeletonGraphic->object();
-  if (unit.unitType == UnitType::GIANT) figure.SetLocalScale(kGiantScale);
+  if (unit.unitType == UnitType::GIANT) {
+    figure.SetSize({figure.size().x, giantHeight});
+    figure.SetLocalScale(kGiantScale);
+  }
   if (unit.unitType == UnitType::MINER) {
     engine::Rect rect = figure.rect().value();
     rect.pivot = kMinerPivot;

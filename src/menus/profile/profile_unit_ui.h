@@ -26,6 +26,8 @@ class ProfileUnitUI : public engine::Component {
   engine::Ref<engine::Skeleton> skeletonGraphic;
   engine::Ref<engine::Text> txtPower, txtLvl;
   engine::Name idleClip;
+  /// A skeleton in the UI fills its rectangle whatever its size on the field, so the giant needs a taller one.
+  float giantHeight = 0;
 };
 
 }  // namespace quillmar
