@@ -115,6 +115,7 @@ Json DescribeBattle(const Session& session) {
                        {"seconds", battle->timeElapsed},
                        {"winner", winner ? Json(winner->IsFriendly() ? "friendly" : "enemy") : Json()},
                        {"camera", Camera::Main().object().position().x},
+                       {"viewHeight", Camera::Main().View().size().y},
                        {"mines", static_cast<int>(battle->mines.size())},
                        {"barricades", static_cast<int>(battle->barricades.size())},
                        {"friendly", DescribeSide(session, *battle->friendlyTeam)},

@@ -28,7 +28,11 @@ void TutorialArrow::PointAt(engine::Vec3 position, float distance, bool isWorldP
 }
 
 void TutorialArrow::PointAt(const engine::Object& control, float distance, float seconds) {
-  PointAt(engine::Vec3(control.WorldBox().centre()), distance, false, seconds);
+  const engine::Box box = control.WorldBox();
+  // At the nearer end of a wide control, so that its label stays readable.
+  const float reach = std::max(box.size().x - box.size().y, 0.f) / 2;
+  const float x = engine::MoveTowards(box.centre().x, originTransform->position().x, reach);
+  PointAt({x, box.centre().y, 0}, distance, false, seconds);
 }
 
 void TutorialArrow::OnStart() {

@@ -12,7 +12,7 @@ class TutorialArrow : public engine::Component {
 
   /// Aims at a point of the canvas or of the world, and stops `distance` short of it.
   void PointAt(engine::Vec3 position, float distance, bool isWorldPos, float timeToLive);
-  /// Aims at the middle of a control.
+  /// Aims at a control.
   void PointAt(const engine::Object& control, float distance, float timeToLive);
 
   void Describe(engine::Fields& fields) override { fields("originTransform", originTransform); }

@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 
+/// In frames shorter than this the next physics step is too far off for a press to wait for.
+constexpr float kStandingStill = kFrameSeconds / 10;
+
 using KeySet = std::bitset<kKeyCount>;
 
 /// Turns the queue of events into the state of one frame. Each Take answers false for an event that must wait for a
@@ -25,7 +28,7 @@ struct InputState {
       touch.phase = TouchPhase::kStationary;
       touch.delta = {};
     }
-    if (Time::Delta() == 0) MarkSeen();
+    if (Time::Delta() < kStandingStill) MarkSeen();
     pressed.reset();
     released.reset();
     typedKeys.clear();
