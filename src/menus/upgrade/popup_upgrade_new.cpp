@@ -2,6 +2,7 @@
 
 #include "data/audio/sound_manager.h"
 #include "data/data_manager.h"
+#include "data/menu_seam.h"
 #include "data/profile/profile_manager.h"
 #include "data/units/team_manager.h"
 #include "foundation/text/ui_extensions.h"
@@ -76,6 +77,11 @@ void PopupUpgradeNew::OnStart() {
   });
   upgradeButton->onClick.Subscribe(this, [this] { OnUpgradePress(); });
   upFieldSelectBtn->AddButtonEvt([this] { EvtSelectUpField(); });
+  // The shop can open on top of this popup, and change what the figure wears.
+  ProfileEvents::OnChangeTeamPower.Subscribe(this, [this](int) {
+    UpdateBoardUnitAttribute(false);
+    ShowField(upgradeLayout->activeSelf());
+  });
 }
 
 void PopupUpgradeNew::OnShowFinish() {
