@@ -1,3 +1,4 @@
+#include "platform/draw/bitmap.h"
 #include "services/analytics/fir_helper.h"
 #include "services/device/game_helper.h"
 #include "services/root/sdk_manager.h"
@@ -88,10 +89,20 @@ TEST_F(StartUp, ANotificationIsHandedOverAndShownWhenDue) {
   EXPECT_TRUE(Scene::FindObject("StandInToast/banner"));
 }
 
+TEST_F(StartUp, AScreenshotNeedsNoOpenWindow) {
+  Launch();
+  int height = 0;
+  SDKManager::Instance()->Screenshot([&](const engine::Bitmap& picture) { height = picture.height; });
+  Scene::RunFor(0.1f);
+  EXPECT_EQ(height, 720);
+}
+
 TEST_F(StartUp, AdRevenueAddsUpToItsThreshold) {
   Launch();
   FIRhelper::logEventAdsPaidAdmob(2, "unit", 1, "USD", 1'000'000);
-  EXPECT_EQ(Events().back(), R"(ad_impression{"valuemicros":900000,"currency":"USD","precision":1,"adunitid":"unit","network":"admob"})");
+  EXPECT_EQ(
+      Events().back(),
+      R"(ad_impression{"valuemicros":900000,"currency":"USD","precision":1,"adunitid":"unit","network":"admob"})");
   EXPECT_EQ(prefs::GetFloat("mem_paid_admob_ltv"), 900'000);
   FIRhelper::logEventAdsPaidMax("unit", "name", "Source", "INTER", 0.004, "us", "shop");
   EXPECT_THAT(Events().back(), StartsWith(R"(Daily_Ads_Revenue{"value":0.004)"));
