@@ -8,6 +8,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/text/strings.h"
 #include "services/analytics/fir_helper.h"
+#include "services/app_config.h"
 
 namespace vormeg::sdk {
 namespace {
@@ -35,7 +36,7 @@ struct Impression {
   std::string countrycode, netplacement;
 };
 
-int CountedPercent() { return prefs::GetInt("mem_va_of_ad_postfir", 90); }
+int CountedPercent() { return prefs::GetInt("mem_va_of_ad_postfir", AppConfig::PerValuePostFir); }
 double FromMicros(double micros) { return micros / static_cast<double>(FIRhelper::AdmobRevenewDivide); }
 bool ReachesThreshold(double total) { return total >= FIRhelper::ValueDailyAdRevenew; }
 
@@ -61,7 +62,8 @@ void Post(const InstallAttribution::AdRevenue& revenue) {
 }
 
 void logEventTroasAdrevenue(double total) {
-  Analytics::Get().LogEvent("Daily_Ads_Revenue", Json::Object({{Analytics::kValue, total}, {Analytics::kCurrency, kDollars}}));
+  Analytics::Get().LogEvent("Daily_Ads_Revenue",
+                            Json::Object({{Analytics::kValue, total}, {Analytics::kCurrency, kDollars}}));
 }
 
 void logEventAdsPaid(const Json& parameters, double total) {
@@ -72,11 +74,20 @@ void logEventAdsPaid(const Json& parameters, double total) {
 
 void LogMediated(const Network& network, const Impression& ad) {
   const double value = ad.revenue * CountedPercent() / 100;
-  Post({engine::ToLower(ad.adSource), network.kind, value, kDollars,
-        {{"ad_unit", ad.adunitId}, {"ad_type", ad.adformat}, {"country", ad.countrycode}, {"placement", ad.netplacement}}});
-  const Json parameters = Json::Object({{Analytics::kAdPlatform, network.platform}, {Analytics::kAdSource, ad.adSource},
-                                        {Analytics::kAdUnitName, ad.adUnitIdentifier}, {Analytics::kAdFormat, ad.adformat},
-                                        {Analytics::kValue, value}, {Analytics::kCurrency, kDollars}});
+  Post({engine::ToLower(ad.adSource),
+        network.kind,
+        value,
+        kDollars,
+        {{"ad_unit", ad.adunitId},
+         {"ad_type", ad.adformat},
+         {"country", ad.countrycode},
+         {"placement", ad.netplacement}}});
+  const Json parameters = Json::Object({{Analytics::kAdPlatform, network.platform},
+                                        {Analytics::kAdSource, ad.adSource},
+                                        {Analytics::kAdUnitName, ad.adUnitIdentifier},
+                                        {Analytics::kAdFormat, ad.adformat},
+                                        {Analytics::kValue, value},
+                                        {Analytics::kCurrency, kDollars}});
   logEventAdsPaid(parameters, Accumulate(value, network.sum, value + prefs::GetFloat(network.sum)));
 }
 
@@ -88,10 +99,16 @@ void FIRhelper::logEventAdsPaidAdmob(int typeAds, const std::string& adunitId, i
   const std::int64_t value = valueMicros / 100 * CountedPercent() + valueMicros % 100 * CountedPercent() / 100;
   const auto micros = static_cast<double>(value);
   if (isLogAdmobRevenueAppsFlyer == 1)
-    Post({"googleadmob", InstallAttribution::NetworkKind::kPlugin, FromMicros(micros), currencyCode,
+    Post({"googleadmob",
+          InstallAttribution::NetworkKind::kPlugin,
+          FromMicros(micros),
+          currencyCode,
           {{"ad_unit", adunitId}, {"ad_type", TypeName(typeAds)}}});
-  const Json parameters = Json::Object({{"valuemicros", value}, {"currency", currencyCode}, {"precision", precisionType},
-                                        {"adunitid", adunitId}, {"network", "admob"}});
+  const Json parameters = Json::Object({{"valuemicros", value},
+                                        {"currency", currencyCode},
+                                        {"precision", precisionType},
+                                        {"adunitid", adunitId},
+                                        {"network", "admob"}});
   const double newSum = std::clamp(micros + prefs::GetFloat(kPluginSum), -kLargestSum, kLargestSum);
   logEventAdsPaid(parameters, Accumulate(FromMicros(micros), kPluginSum, newSum));
 }
