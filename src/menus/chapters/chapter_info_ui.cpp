@@ -18,7 +18,7 @@ using sdk::UIExtensions::SetValue;
 const bool kRegistered = engine::Register<ChapterInfoUI>();
 
 constexpr int kPointsPerFrame = 5;
-constexpr int kPlacementTries = 50;
+constexpr int kPlacementTries = 200;
 
 /// Scatters the piece again while it lies on one of the others.
 void MoveClear(SectionInfoUI& piece, std::span<const engine::Ref<SectionInfoUI>> others) {

@@ -6,6 +6,7 @@
 #include "flow/game.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/text/ui_extensions.h"
+#include "menus/road/popup_change_screen.h"
 #include "menus/save_slot.h"
 #include "menus/tournament/portraits.h"
 #include "menus/tournament/tournament_menu.h"
@@ -230,7 +231,7 @@ void TournamentLadder::PlayNextRound() {
   Game::tournamentLevel = getLevelToLoad();
   Game::personalityToLoad = TournamentData::GetOpponent();
   GamePlugins::PopupManager::SequenceHidePopup();
-  Game::Instance()->Show();
+  PopupChangeScreen::CoverBattleStart({});
 }
 
 void TournamentLadder::ContinueIfTournamentFinished() {
