@@ -1,7 +1,6 @@
 #include "app/app.h"
 
 #include "app/daily_rewards.h"
-#include "standins/stand_ins.h"
 #include "foundation/text/mutil_language.h"
 #include "platform/program/command_line.h"
 #include "platform/program/program.h"
@@ -11,6 +10,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
+#include "standins/stand_ins.h"
 
 namespace quillmar {
 namespace {
@@ -44,6 +44,7 @@ App::~App() {
 void App::Start() {
   sdk::MutilLanguage::Instance().initRes();
   InstallServiceStandIns();
+  InstallAdStandIns();
   PayDailyRewards();
   engine::Prefab::Load(scene).Instantiate();
 }

@@ -6,4 +6,7 @@ namespace quillmar {
 /// them behind their interfaces. Call it before the services wake.
 void InstallServiceStandIns();
 
+/// The same for the ad plugin and the mediation service. Call it before the ads wake.
+void InstallAdStandIns();
+
 }  // namespace quillmar
