@@ -26,8 +26,8 @@ bool Play(const std::string& script, const LoopbackServer& server) {
 TEST(Ranked, AnOpponentFromTheServerIsFoughtAndTheResultIsSentBack) {
   LoopbackServer server;
   server.On("/api/quillmar/user-info/list-opponent",
-            {.body = R"({"data":[{"userId":"ada","name":"Ada Fernhollow","avatarId":4,"teamInfo":"0"},)"
-                     R"({"userId":"bo","name":"Bo Fernhollow","avatarId":5,"teamInfo":"0"}]})"});
+            {.body = R"({"data":[{"userId":"ada","name":"Ada Fernhollow","avatarId":4},)"
+                     R"({"userId":"bo","name":"Bo Fernhollow","avatarId":5}]})"});
   server.On("/api/quillmar/user-info/save", {.body = R"({"data":{}})"});
   server.On("/api/quillmar/match/save", {.body = R"({"data":{}})"});
   ASSERT_TRUE(Play("ranked", server));
