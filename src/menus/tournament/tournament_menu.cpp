@@ -81,6 +81,8 @@ void TournamentMenu::OnStart() {
 }
 
 void TournamentMenu::OnFrame() {
+  // Leaving from under the cover would start the round with the campaign's save slot.
+  if (!GamePlugins::PopupManager::Instance()->OpenPopups().empty()) return;
   if (engine::Input::KeyPressed(engine::Key::kEscape)) {
     Back();
   } else if (engine::Input::KeyPressed(engine::Key::kN) && engine::settings::Developer()) {
