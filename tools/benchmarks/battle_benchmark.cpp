@@ -1,12 +1,15 @@
-// One whole frame of a pitched battle: AI, physics, animation, effects and the draw list, without rasterising.
+// One whole frame of a pitched battle: AI, physics, animation, effects, the HUD and the draw list, without rasterising.
 
 #include <benchmark/benchmark.h>
 
-#include "battle/test_battlefield.h"
+#include "battle/teams/team.h"
 #include "battle/units/zadazodo.h"
+#include "benchmarks/running_game.h"
+#include "flow/game.h"
+#include "flow/hud/hud.h"
+#include "flow/hud/start_of_game_scroll.h"
+#include "flow/levels/level.h"
 #include "platform/core/random.h"
-#include "platform/draw/scene_drawing.h"
-#include "platform/scene/scene.h"
 
 namespace quillmar {
 namespace {
@@ -20,46 +23,56 @@ constexpr float kFrontLine = 2, kArmyDepth = 6;
 /// Until the lines have met and the pools have grown.
 constexpr int kWarmUpFrames = 600;
 constexpr int kMeasuredFrames = 3000;
+constexpr int kLevel = 3;
 
-void Muster(TestBattlefield& field, Team& team, int units) {
+/// A battle in which nobody starts or comes of his own accord.
+Game& OpenEmptyBattle() {
+  benchmarks::StartGame();
+  benchmarks::OpenBattle(kLevel);
+  Game& battle = *Game::instance;
+  battle.level->pauseSpawnGroups = true;
+  battle.level->friendlyTeam.startingUnits.clear();
+  battle.level->enemyTeam.startingUnits.clear();
+  battle.hud->startOfGameScroll->Close();
+  battle.SetCameraPosition(0, 1);
+  return battle;
+}
+
+void Muster(Team& team, int units) {
   for (int index = 0; index < units; ++index) {
+    Unit& unit = *team.BuildUnit(kArmy[index % kArmy.size()], false);
     const float x = -team.direction * engine::Random::Range(kFrontLine, kFrontLine + kArmyDepth);
-    Unit& unit = field.Spawn(team, kArmy[index % kArmy.size()], x, Battlefield::YAtDepth(engine::Random::Value()));
+    unit.SetPosition({x, Battlefield::YAtDepth(engine::Random::Value()), 0});
+    unit.SetMultipliers(100, 1);
     if (auto* wizard = dynamic_cast<Zadazodo*>(&unit)) wizard->maxMinions = 0;  // the army's minions stand for his
   }
+}
+
+/// Nobody falls, retreats or is bought, so the number of fighters holds while blows, numbers and health bars go on.
+void KeepFighting(Team& team) {
+  for (Unit* unit : team.units) unit->health = unit->maxHealth * 0.9f;
+  team.gold = 0;
   team.Attack();
 }
 
-/// Nobody falls, so the number of fighters holds while blows, numbers and health bars go on.
-void Mend(const Team& team) {
-  for (Unit* unit : team.units) unit->health = unit->maxHealth * 0.9f;
-}
-
 void BattleFrame(benchmark::State& state) {
-  const int units = static_cast<int>(state.range(0));
-  TestBattlefield field;
-  const std::array teams{field.friendlyTeam, field.enemyTeam};
-  for (Team* team : teams) {
-    Muster(field, *team, units / 2);
-    for (Unit* unit : team->units) unit->SetMultipliers(100, 1);
-  }
+  const Game& battle = OpenEmptyBattle();
+  const std::array teams{battle.friendlyTeam, battle.enemyTeam};
+  for (Team* team : teams) Muster(*team, static_cast<int>(state.range(0)) / 2);
 
-  engine::DrawList list;
+  std::size_t quads = 0;
   const auto frame = [&] {
-    for (const Team* team : teams) Mend(*team);
-    engine::Scene::RunFrame();
-    engine::DrawScene(list);
+    for (Team* team : teams) KeepFighting(*team);
+    quads = benchmarks::RunFrame();
   };
   for (int index = 0; index < kWarmUpFrames; ++index) frame();
   for ([[maybe_unused]] auto iteration : state) frame();
 
   state.counters["fighters"] = static_cast<double>(teams[0]->units.size() + teams[1]->units.size() - teams.size());
-  state.counters["quads"] = static_cast<double>(list.quads.size());
+  state.counters["quads"] = static_cast<double>(quads);
 }
 
 BENCHMARK(BattleFrame)->Arg(80)->Arg(320)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quillmar
-
-BENCHMARK_MAIN();

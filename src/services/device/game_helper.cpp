@@ -24,7 +24,8 @@ namespace prefs = engine::prefs;
 using plugin::Android::GameHelperAndroid;
 
 const bool kRegistered = engine::Register<GameHelper>();
-const engine::Setting<std::string> kStorePage{"links.storePage", "The web address of a store page, up to the app's id."};
+const engine::Setting<std::string> kStorePage{"links.storePage",
+                                              "The web address of a store page, up to the app's id."};
 const engine::Setting<std::string> kFanPage{"links.fanPage", "The web address of a fan page, up to the page's id."};
 
 constexpr const char* kStoreDeepLink = "store://details?id=";
@@ -39,14 +40,22 @@ struct Vibration {
 
 Vibration VibrationOf(Type_vibreate type) {
   switch (type) {
-    case Type_vibreate::Vib_Max: return {100, 200};
-    case Type_vibreate::Vib_Error: return {-1, 70};
-    case Type_vibreate::Vib_Success: return {-1, 60};
-    case Type_vibreate::Vib_Waring: return {-1, 50};
-    case Type_vibreate::Vib_Light: return {70, 40};
-    case Type_vibreate::Vib_Medium: return {85, 55};
-    case Type_vibreate::Vib_Heavy: return {100, 70};
-    default: return {60, 35};
+    case Type_vibreate::Vib_Max:
+      return {100, 200};
+    case Type_vibreate::Vib_Error:
+      return {-1, 70};
+    case Type_vibreate::Vib_Success:
+      return {-1, 60};
+    case Type_vibreate::Vib_Waring:
+      return {-1, 50};
+    case Type_vibreate::Vib_Light:
+      return {70, 40};
+    case Type_vibreate::Vib_Medium:
+      return {85, 55};
+    case Type_vibreate::Vib_Heavy:
+      return {100, 70};
+    default:
+      return {60, 35};
   }
 }
 
@@ -153,8 +162,10 @@ void GameHelper::openFanpage(const std::string& pageid) {
   if (!kFanPage.Get().empty()) gotoLink(kFanPage.Get() + engine::UrlEscape(pageid));
 }
 
-std::string GameHelper::getlinkStore() { return std::string(kStoreDeepLink) + AppConfig::appid; }
-std::string GameHelper::getlinkHttpStore() { return kStorePage.Get().empty() ? "" : kStorePage.Get() + AppConfig::appid; }
+std::string GameHelper::getlinkStore() { return kStoreDeepLink + engine::UrlEscape(AppConfig::appid); }
+std::string GameHelper::getlinkHttpStore() {
+  return kStorePage.Get().empty() ? "" : kStorePage.Get() + AppConfig::appid;
+}
 bool GameHelper::appReview() { return TryPlugin(GameHelperAndroid::appReview); }
 
 void GameHelper::Vibrate(Type_vibreate type) {
