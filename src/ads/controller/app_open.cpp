@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ads/controller/common.h"
+#include "ads/house/my_ads_open.h"
 #include "foundation/prefs/game_res.h"
 #include "platform/storage/prefs.h"
 
@@ -32,12 +33,26 @@ int AdsHelper::isShowOpenAds(bool isShowFirst) {
   return std::max(showFirst, 0);
 }
 
-bool AdsHelper::HasHouseAds() const { return false; }
+bool AdsHelper::HasHouseAds() const { return MyAdsOpen::Instance(); }
 
-void AdsHelper::SetHouseAds(const std::vector<HouseAd>&) {}
+void AdsHelper::SetHouseAds(const std::vector<HouseAd>& ads) {
+  if (const auto house = MyAdsOpen::Instance()) house->SetList(ads);
+}
 
-void AdsHelper::loadOpenAd() {}
+void AdsHelper::loadOpenAd() {
+  const auto house = MyAdsOpen::Instance();
+  if (currConfig.typeMyopenAd <= 0 || !house) return;
+  house->loadMyOpenAds();
+  house->load();
+}
 
-bool AdsHelper::showOpenAd(AdCallBack) { return false; }
+bool AdsHelper::showOpenAd(AdCallBack cb) {
+  const auto house = MyAdsOpen::Instance();
+  if (currConfig.typeMyopenAd <= 0 || !house || ++stepShowMyAdOpen < currConfig.typeMyopenAd) return false;
+  stepShowMyAdOpen = 0;
+  if (!house->isShow()) return false;
+  house->show(std::move(cb));
+  return true;
+}
 
 }  // namespace vormeg::sdk
