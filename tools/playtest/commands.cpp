@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/scene/scene.h"
 #include "platform/storage/prefs.h"
 #include "platform/text/format.h"
 #include "platform/text/wall_clock.h"
@@ -76,6 +77,11 @@ void PressKey(Session& session, Arguments& arguments) {
 
 void Type(Session& session, Arguments& arguments) { session.Type(arguments.Text()); }
 void MoveClock(Session&, Arguments& arguments) { wall_clock::Advance(arguments.Number()); }
+void Minimise(Session&, Arguments& arguments) {
+  engine::Scene::SetApplicationPaused(true);
+  wall_clock::Advance(arguments.Number());
+  engine::Scene::SetApplicationPaused(false);
+}
 void Shot(Session& session, Arguments& arguments) { session.Shot(arguments.Text()); }
 
 void PrintState(Session& session, Arguments&) {
@@ -120,6 +126,7 @@ constexpr Command kCommands[] = {
     {"key", "NAME [SECONDS]", PressKey},
     {"type", "TEXT", Type},
     {"clock", "SECONDS", MoveClock},
+    {"minimise", "SECONDS", Minimise},
     {"shot", "FILE.png", Shot},
     {"state", "", PrintState},
     {"expect", "POINTER OP VALUE", ExpectState},

@@ -1,6 +1,7 @@
 #include "ads/adapters/ads_max.h"
 
 #include "ads/ads_helper.h"
+#include "ads/canvas/ad_canvas_helper.h"
 #include "foundation/util/sdk_util.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
@@ -67,6 +68,7 @@ void AdsMax::OnServiceInitialized() {
     advhelper->loadFull4ThisTurn(false, AdsHelper::kAnyLevel, false);
     advhelper->loadGift4ThisTurn(AdsHelper::kAnyLevel);
   });
+  if (engine::prefs::GetInt("user_allow_track_ads") != -1) AdCanvasHelper::ShowCMPIOS();
 }
 
 void AdsMax::SubscribeToAds() {
