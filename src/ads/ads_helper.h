@@ -58,6 +58,14 @@ class AdsHelper : public engine::Component, public AdsSeam {
   void SetUnitId(Network network, UnitKind kind, const std::string& id) override;
   void clearCurrAds();
 
+  // Hooks for an editor's preview, which has nothing to do here.
+  void checkUseAds() {}
+  void checkResumeAudio() {}
+  void loadFullEditor() {}
+  void showFullEditor() {}
+  void loadGiftEditor() {}
+  void showGiftEditor() {}
+
   // Removal (removal.cpp). None of it stops rewarded or house ads.
   static int isRemoveAds();
   static void setRemoveAds();
@@ -155,6 +163,7 @@ class AdsHelper : public engine::Component, public AdsSeam {
   engine::Ref<AdsBase> Registered(int id) const;
   void StartNetworks();
   engine::Routine LoadFirstAds();
+  void initECPMFloorAdMobMy();
   bool checkSpecialCon(bool isForceNew);
   bool ApplySpecialRow(const SpecialConditionShow& row);
 
@@ -232,6 +241,10 @@ class AdsHelper : public engine::Component, public AdsSeam {
 
   static inline engine::Ref<AdsHelper> instance;
   static inline int countTotalShowAds = 0;
+
+  // Notes for a phone build; no rule reads them.
+  std::string AdmobAppID4Android, AdmobAppID4iOS, gradleVersion = "4.0.1", AdsVersion, AdsIdentifierVersion;
+  bool iSCommentAndroidSupport = false;
 
   int LowPoint4LogVipAds = 15, StepPoint4LogVipAds = 5;
   engine::Ref<engine::Image> ImgBgBanner;

@@ -42,6 +42,9 @@ void AdsHelper::Describe(engine::Fields& fields) {
   fields.Optional("adsApplovinMax", adsApplovinMax).Optional("adsApplovinMaxLow", adsApplovinMaxLow);
   fields.Optional("adsMopb", adsMopb).Optional("ImgBgBanner", ImgBgBanner).Optional("bgFullGift", bgFullGift);
   fields("OpenAdIdAndroid", OpenAdIdAndroid)("OpenAdIdiOS", OpenAdIdiOS);
+  fields("AdmobAppID4Android", AdmobAppID4Android)("AdmobAppID4iOS", AdmobAppID4iOS);
+  fields("iSCommentAndroidSupport", iSCommentAndroidSupport)("gradleVersion", gradleVersion);
+  fields("AdsVersion", AdsVersion)("AdsIdentifierVersion", AdsIdentifierVersion);
   fields("LowPoint4LogVipAds", LowPoint4LogVipAds)("StepPoint4LogVipAds", StepPoint4LogVipAds);
   fields("isFullLoadStart", isFullLoadStart)("isFullLoadWhenClose", isFullLoadWhenClose);
   fields("isGiftLoadStart", isGiftLoadStart)("isGiftLoadWhenClose", isGiftLoadWhenClose);
@@ -132,16 +135,19 @@ void AdsHelper::configWithRegion() {
   currConfig.saveAllConfig();
   checkSpecialCon(true);
   InitLists();
-
-  if (auto* plugin = dynamic_cast<AdsAdmobMy*>(adsAdmobMy.get())) {
-    plugin->initBanner();
-    plugin->initFull();
-    plugin->initGift();
-  }
+  initECPMFloorAdMobMy();
   if (currConfig.OpenAdShowat == kOpenAdsOff) return;
   GameHelper::configAppOpenAd(currConfig.OpenAdShowtype, currConfig.OpenAdShowat, currConfig.OpenAdIsShowFirstOpen,
                               currConfig.OpenAdDelTimeOpen, OpenAdId());
   if (isDisableAds(kBanner)) hideBanner(0);
+}
+
+void AdsHelper::initECPMFloorAdMobMy() {
+  auto* plugin = dynamic_cast<AdsAdmobMy*>(adsAdmobMy.get());
+  if (!plugin) return;
+  plugin->initBanner();
+  plugin->initFull();
+  plugin->initGift();
 }
 
 void AdsHelper::checkChangeSpecialCon() {
