@@ -8,7 +8,7 @@ game_packages=(
   fonts-league-spartan fonts-droid-fallback iso-flags-png-320x240
 )
 check_packages=(
-  libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev clang-format-16 openssl xvfb xauth xdotool
+  libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev clang-format-16 openssl xvfb xauth xdotool python3
 )
 
 install_missing() {

@@ -75,6 +75,7 @@ PrefsFile::PrefsFile(std::string filePath) : path(std::move(filePath)), database
   // Closing a damaged file must leave it exactly as it was found.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (Statement check(*this, "PRAGMA quick_check"); !check.NextRow() || check.Text(0) != "ok") Fail(SQLITE_CORRUPT);
+  if (EndsInsidePage()) Fail(SQLITE_CORRUPT);
   blank = !Statement(*this, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'").NextRow();
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -114,6 +115,13 @@ void PrefsFile::BackUp(const std::string& backupPath) {
   files::Remove(draft);
   Statement(*this, "VACUUM INTO ?").Run(draft);
   std::filesystem::rename(draft, backupPath);
+}
+
+bool PrefsFile::EndsInsidePage() const {
+  const std::string journal = path + "-wal";
+  if (files::Exists(journal) && std::filesystem::file_size(journal) > 0) return false;  // it may hold that page
+  Statement pageSize(*this, "PRAGMA page_size");
+  return pageSize.NextRow() && std::filesystem::file_size(path) % std::get<int>(pageSize.Column(0)) != 0;
 }
 
 void PrefsFile::Execute(const char* sql) { Statement(*this, sql).Run(); }

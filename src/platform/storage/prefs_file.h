@@ -36,6 +36,8 @@ class PrefsFile {
  private:
   class Statement;
 
+  /// SQLite reads the missing end of a last page as zeros, and its own check can pass.
+  bool EndsInsidePage() const;
   void Execute(const char* sql);
   [[noreturn]] void Fail(int code) const;
 

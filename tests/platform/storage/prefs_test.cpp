@@ -96,6 +96,15 @@ TEST(Prefs, ADamagedStoreIsSetAsideAndTheBackupReturns) {
   EXPECT_TRUE(files::Exists(PathOf("prefs.db.damaged-2")));
 }
 
+TEST(Prefs, AStoreThatLacksOnlyItsLastByteIsDamaged) {
+  PlayTwice();
+  const std::string whole = files::Read(PathOf("prefs.db"));
+  files::Write(PathOf("prefs.db"), whole.substr(0, whole.size() - 1));
+  Restart();
+  EXPECT_EQ(prefs::TakeNotice(), Notice::BackupRestored);
+  EXPECT_EQ(prefs::GetInt("gold"), 10);
+}
+
 TEST(Prefs, StartsAfreshWhenTheBackupIsDamagedToo) {
   PlayTwice();
   files::Write(PathOf("prefs.db"), files::Read(PathOf("prefs.db")).substr(0, 300));

@@ -1,0 +1,73 @@
+"""Tries to break the game: random play, kills, spoiled saves and a hostile server. See docs/playtest.md."""
+
+import argparse
+import os
+import shutil
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+import play
+import saves
+import server
+from game import Fault
+
+# A trial is (name, function, arguments); the function gets the program and a folder of its own before them.
+
+
+def monkey_trials(options, _):
+    runs, steps = (100, 2000) if options.long else (5, 500)
+    return [(seed, play.monkey, (seed, steps)) for seed in range(options.seed, options.seed + runs)]
+
+
+def kill_trials(options, folder):
+    seeds = range(options.seed, options.seed + (100 if options.long else 3))
+    trip = play.ShoppingTrip(options.playtest, folder)
+    return [(f"{name}-{seed}", kill, (seed,))
+            for name, kill in (("play", play.kill_in_play), ("shop", trip.kill)) for seed in seeds]
+
+
+SUITES = {"monkey": monkey_trials, "kill": kill_trials, "entries": saves.entry_trials, "store": saves.store_trials,
+          "server": server.trials}
+
+
+def run_suite(suite, options, root):
+    """Gives the number of faults. Only the folders of failed trials are left."""
+
+    def passes(trial):
+        name, function, arguments = trial
+        folder = root / f"{suite}-{name}"
+        try:
+            function(options.playtest, folder, *arguments)
+        except Fault as fault:
+            print(f"FAULT in {folder}: {fault}", flush=True)
+            return False
+        shutil.rmtree(folder)
+        return True
+
+    began = time.monotonic()
+    with ThreadPoolExecutor(options.jobs) as pool:
+        results = list(pool.map(passes, SUITES[suite](options, root / suite)))
+    print(f"{suite}: {sum(results)} of {len(results)} trials passed in {time.monotonic() - began:.0f} s", flush=True)
+    return results.count(False)
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="soak", description=__doc__)
+    parser.add_argument("playtest", type=lambda path: Path(path).resolve(), help="the playtest program")
+    parser.add_argument("--only", choices=SUITES, nargs="+", default=list(SUITES), help="the suites to run")
+    parser.add_argument("--long", action="store_true", help="the full run in place of a sample")
+    parser.add_argument("--seed", type=int, default=1, help="the first seed")
+    parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count()), help="games at a time")
+    options = parser.parse_args()
+
+    root = Path(tempfile.mkdtemp(prefix="quillmar-soak-"))
+    if sum(run_suite(suite, options, root) for suite in options.only):
+        return 1
+    shutil.rmtree(root)
+    return 0
+
+
+sys.exit(main())

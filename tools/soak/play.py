@@ -1,0 +1,98 @@
+"""Random play, and the process killed in the middle of it."""
+
+import json
+import random
+import re
+import time
+
+from game import PROFILES, Game, require
+from player import go_home, progress
+
+STEPS_BETWEEN_CHECKS = 10
+STEPS_PER_OUTING = 250
+CLOCK_JUMPS = (0, 0, 600, 86_400, 8 * 86_400, -86_400)
+LONGEST_PLAY_SECONDS = 1.5
+PROTECTED_KEY = re.compile("[0-9a-f]{40}")
+
+# Each entry is one purchase, or a walk to the next.
+SHOPPING = (
+    ["tap MainMenu/btnGem", "until GoldFor20/btnBuy"],
+    *[["tap GoldFor20/btnBuy"]] * 3,
+    ["tap btnTabItem"],
+    *[["tap GoldRush/btnBuy", "until PopupRewardGift/btnReward", "tap PopupRewardGift/btnReward"]] * 3,
+    ["tap btnTabSkin", "until Skin3/buyButton"],
+    ["tap Skin3/buyButton"],
+    ["tap Skin2/buyButton"],
+    ["tap PopupShop/closeButton", "until btnUpgrade", "tap btnUpgrade", "until upgradeButton"],
+    *[["tap upgradeButton"]] * 5,
+)
+
+
+def profile_for(seed):
+    return list(PROFILES.values())[seed % len(PROFILES)]
+
+
+def monkey(playtest, folder, seed, steps):
+    """Outings of random input, with the clock moved between them; after each the way home must be open."""
+    chance = random.Random(seed)
+    with Game(playtest, folder, seed, profile_for(seed)) as game:
+        for _ in range(steps // STEPS_PER_OUTING):
+            for _ in range(STEPS_PER_OUTING // STEPS_BETWEEN_CHECKS):
+                game.do(f"monkey {STEPS_BETWEEN_CHECKS}")
+            go_home(game, chance)
+            game.send(f"clock {chance.choice(CLOCK_JUMPS)}")
+    restart(playtest, folder, seed)
+
+
+def restart(playtest, folder, seed):
+    """The saved game must load as it is and be playable. Gives the state just after the start."""
+    with Game(playtest, folder, seed) as game:
+        state = game.do("wait 1")
+        go_home(game, random.Random(seed))
+    damaged = [*folder.glob("data/*.damaged-*"), *(key for key in state["prefs"] if key.endswith(".broken"))]
+    require(not damaged, f"the saved game was damaged: {damaged}")
+    return state
+
+
+def kill_in_play(playtest, folder, seed):
+    with Game(playtest, folder, seed, profile_for(seed)) as game:
+        game.send("monkey 1000000")
+        time.sleep(random.Random(seed).uniform(0, LONGEST_PLAY_SECONDS))
+        require(game.process.poll() is None, game.last_words())
+        game.kill()
+    restart(playtest, folder, seed)
+
+
+def ledger(state):
+    """The purse and all that it buys."""
+    prefs = state["prefs"]
+    skins = [slot["unlockedIndexes"] for unit in json.loads(prefs["u_units_data"]) for slot in unit["equipments"]]
+    spells = [cipher_text for key, cipher_text in prefs.items() if PROTECTED_KEY.fullmatch(key)]
+    return {**progress(state), "skins": skins, "spells": spells}
+
+
+class ShoppingTrip:
+    """A trip played to its end shows every ledger that an interrupted one may leave behind."""
+
+    def __init__(self, playtest, folder):
+        with self.enter(playtest, folder) as game:
+            self.ledgers = [ledger(game.do())]
+            began = time.monotonic()
+            self.ledgers += [ledger(game.do(*step, "wait 1")) for step in SHOPPING]
+            self.seconds = time.monotonic() - began
+
+    @staticmethod
+    def enter(playtest, folder):
+        game = Game(playtest, folder, profile=PROFILES["rich"])
+        game.send("until MainMenu/btnGem", "wait 1")
+        return game
+
+    def kill(self, playtest, folder, seed):
+        with self.enter(playtest, folder) as game:
+            game.do()
+            game.send(*(command for step in SHOPPING for command in (*step, "wait 1")))
+            time.sleep(random.Random(seed).uniform(0, self.seconds))
+            require(game.process.poll() is None, game.last_words())
+            game.kill()
+        found = ledger(restart(playtest, folder, seed))
+        require(found in self.ledgers, f"a purchase was saved by half: {found}")

@@ -1,0 +1,104 @@
+"""Saved games that something else has spoiled."""
+
+import contextlib
+import os
+import random
+import shutil
+import sqlite3
+
+from game import PROFILES, Game, require
+from player import go_home, progress, tour
+
+GARBAGE = {
+    "text": '\x01{"%s{0}<骑,;:',
+    "shape": '[{"level":-7,"unitType":99,"equipments":[{"equipmentIndex":-3}]},{}]',
+    "digits": "9223372036854775807",
+    "lowest": -(2**31),
+    "highest": 2**31 - 1,
+}
+SAMPLED_ENTRIES = 8
+NOBODY = 65534
+BATTLES = ("9", "ranked", "Tournament/Meadow")
+
+
+def lived_in(playtest, folder):
+    """Plays until most kinds of entry are stored. Gives the state at the next start, which takes the backup."""
+    chance = random.Random(1)
+    with Game(playtest, folder, profile=PROFILES["rich"]) as game:
+        tour(game, chance)
+        for battle in BATTLES:
+            game.do(f"battle {battle}", "autoplay 3600")
+            go_home(game, chance)
+        game.do("monkey 1500")
+        go_home(game, chance)
+    for _ in range(2):
+        with Game(playtest, folder) as game:
+            state = game.do("wait 1")
+    return state
+
+
+def spoil_entry(playtest, folder, original, before, key, garbage):
+    shutil.copytree(original / "data", folder / "data")
+    with contextlib.closing(sqlite3.connect(folder / "data/prefs.db")) as store, store:
+        store.execute("UPDATE prefs SET value = ? WHERE key = ?", (garbage, key))
+    with Game(playtest, folder) as game:
+        after = progress(game.do("wait 1"))
+        lost = [other for other, value in progress(before).items() if other != key and after.get(other) != value]
+        require(not lost, f"other progress changed: {lost}")
+        tour(game, random.Random(1))
+
+
+def entry_trials(options, folder):
+    before = lived_in(options.playtest, folder)
+    trials = [(f"{key.replace('/', '_')}-{kind}", spoil_entry, (folder, before, key, garbage))
+              for key in before["prefs"] for kind, garbage in GARBAGE.items()]
+    return trials if options.long else random.Random(options.seed).sample(trials, SAMPLED_ENTRIES)
+
+
+def saved_twice(playtest, folder):
+    """The second start takes the backup. Gives the progress."""
+    for profile in (PROFILES["rich"], None):
+        with Game(playtest, folder, profile=profile) as game:
+            state = game.do("wait 1")
+    return progress(state)
+
+
+def truncate_store(playtest, folder, share, with_backup):
+    before = saved_twice(playtest, folder)
+    for name in ("prefs.db",) if with_backup else ("prefs.db", "prefs.backup.db"):
+        file = folder / "data" / name
+        os.truncate(file, int(file.stat().st_size * share))
+    with Game(playtest, folder) as game:
+        state = game.do("wait 3")
+        require(any("was damaged" in text["text"] for text in state["texts"]), "the player was not told")
+        require(not with_backup or progress(state) == before, f"the backup did not come back: {progress(state)}")
+        require(any(folder.glob("data/prefs.db.damaged-*")), "the damaged file was not kept")
+        go_home(game, random.Random(1))
+
+
+def read_only_folder(playtest, folder):
+    """The game must refuse to start, say why, and leave the saves as they are."""
+    before = saved_twice(playtest, folder)
+    data = folder / "data"
+    paths = [data, *data.rglob("*")]
+    for path in paths:
+        path.chmod(0o555)
+    folder.parent.chmod(0o755)
+    # Permissions do not bind root. The program's own folder may be closed to others, so it is passed as an open file.
+    with playtest.open("rb") as program:
+        unprivileged = {"user": NOBODY, "pass_fds": [program.fileno()]} if os.geteuid() == 0 else {}
+        command = f"/proc/self/fd/{program.fileno()}" if unprivileged else playtest
+        with Game(command, folder, **unprivileged) as game:
+            status = game.quit()
+    for path in paths:
+        path.chmod(0o755)
+    require(status == 1 and "cannot write to the data folder" in game.log(), game.last_words())
+    with Game(playtest, folder) as game:
+        require(progress(game.do("wait 1")) == before, "the progress changed")
+
+
+def store_trials(options, _):
+    shares = (0, 0.001, 0.1, 0.3, 0.5, 0.7, 0.9) if options.long else (0, 0.9)
+    trials = [(f"cut-{share}-{'backup' if with_backup else 'both'}", truncate_store, (share, with_backup))
+              for share in shares for with_backup in (True, False)]
+    return [*trials, ("read-only", read_only_folder, ())]
