@@ -12,7 +12,7 @@ class TutorialArrow : public engine::Component {
 
   /// Aims at a point of the canvas or of the world, and stops `distance` short of it.
   void PointAt(engine::Vec3 position, float distance, bool isWorldPos, float timeToLive);
-  /// Aims at a control.
+  /// Aims at a control; at a toggle, from straight below.
   void PointAt(const engine::Object& control, float distance, float timeToLive);
 
   void Describe(engine::Fields& fields) override { fields("originTransform", originTransform); }
@@ -21,6 +21,8 @@ class TutorialArrow : public engine::Component {
   void OnPhysicsStep() override;
 
  private:
+  void Show(engine::Vec2 tip, engine::Vec2 direction, float seconds);
+
   /// The point that it is aimed from.
   engine::Ref<engine::Object> originTransform;
   float timeOfLastPoint = 0;
