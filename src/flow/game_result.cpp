@@ -32,8 +32,6 @@ using sdk::Level_type;
 constexpr float kWinDelay = 4, kLossDelay = 2;
 // Half-open ranges.
 constexpr int kRankedGoldFrom = 1500, kRankedGoldTo = 4500, kRankedGemsFrom = 15, kRankedGemsTo = 30;
-/// The step of the upgrade tutorial that no ad may interrupt.
-constexpr int kUpgradeLessonPending = 1;
 
 std::vector<ResInfo> Reward(int gold, int gems) { return {{sdk::RES_type::GOLD, gold}, {sdk::RES_type::GEM, gems}}; }
 
@@ -187,7 +185,8 @@ void Game::Quit(bool isForce) {
   } else {
     MenuSeam::Get().ShowMainMenu();
   }
-  if (ProfileManager::ThirdTutorialStep() != kUpgradeLessonPending) ShowInterstitial(Level_type::Normal, "back_menu");
+  const bool isLessonPending = ProfileManager::ThirdTutorialStep() == ProfileManager::kUpgradeLessonPending;
+  if (!isLessonPending) ShowInterstitial(Level_type::Normal, "back_menu");
 }
 
 void Game::Restart(bool showAd) {

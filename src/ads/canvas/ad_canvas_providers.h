@@ -13,6 +13,7 @@ enum class AdCanvasType { GadsMe, AdVerty, Test };
 class BaseAdCanvas : public engine::Component {
  public:
   virtual void onAwake(engine::Sprite defaultTexture);
+  // NOLINTNEXTLINE(bugprone-virtual-near-miss): called by AdCanvasHelper, not by the scene
   virtual void onStart() { onChangeCamera(nullptr); }
   /// None means the main camera.
   virtual void onChangeCamera(engine::Camera* camera);

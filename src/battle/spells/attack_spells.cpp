@@ -6,9 +6,8 @@
 #include "battle/seam/battlefield.h"
 #include "battle/structures/statue.h"
 #include "battle/teams/team.h"
-#include "data/audio/sound_manager.h"
+#include "data/audio/play_sound.h"
 #include "platform/core/random.h"
-#include "platform/draw/camera.h"
 #include "platform/tween/animator.h"
 
 namespace quillmar {
@@ -29,7 +28,6 @@ constexpr float kVolleyStart = 0.88f;
 constexpr float kVolleyReach = 40, kVolleyHeight = 10;
 constexpr float kVolleyBandMargin = 0.05f;
 constexpr float kVolleyVolume = 2, kTwangChance = 0.8f;
-constexpr int kTwangPriority = 128;
 
 bool IsAttackedWithin(const Team& side, float distance) {
   const Team& enemy = *side.enemyTeam;
@@ -101,8 +99,7 @@ void ArrowVolley::SpawnArrow() {
   arrow.object().SetPosition(engine::Vec3(landingX - kVolleyReach * forward, kVolleyHeight, 0));
   arrow.Init({forward, 1}, 1, nullptr);
   if (Random::Value() < kTwangChance) {
-    SoundManager::PlayRandomSound("ShootBow", engine::Camera::Main().object().position(), 1, false, kTwangPriority,
-                                  SoundManager::MIXER_GROUP::DEFAULT);
+    PlayPlainSound("ShootBow");
   }
   team->lastProjectileLaunchTime = Time::Now();
 }

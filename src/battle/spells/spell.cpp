@@ -2,8 +2,7 @@
 
 #include "battle/seam/battlefield.h"
 #include "battle/teams/team.h"
-#include "data/audio/sound_manager.h"
-#include "platform/draw/camera.h"
+#include "data/audio/play_sound.h"
 
 namespace quillmar {
 
@@ -32,10 +31,7 @@ float Spell::GetCooldownRatioRemaining() const {
   return cooldown > 0 ? engine::Clamp01(1 - (engine::Time::Now() - castTime) / cooldown) : 0;
 }
 
-void Spell::Announce(std::string_view sound, float volume) {
-  SoundManager::PlayRandomSound(sound, engine::Camera::Main().object().position(), volume, false, 1,
-                                SoundManager::MIXER_GROUP::UI);
-}
+void Spell::Announce(std::string_view sound, float volume) { PlayScreenSound(sound, volume, 1); }
 
 void Spell::Describe(engine::Fields& fields) { fields("cooldown", cooldown)("item", item); }
 

@@ -2,17 +2,13 @@
 
 #include "battle/effects/health_bar.h"
 #include "battle/teams/team.h"
-#include "data/audio/sound_manager.h"
+#include "data/audio/play_sound.h"
 #include "platform/draw/graphic.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/prefab.h"
 
 namespace quillmar {
-namespace {
-
-constexpr int kCollapsePriority = 128;
-
-}  // namespace
+namespace {}  // namespace
 
 engine::Box Structure::HitBox() const { return boxCollider2d->Bounds(); }
 
@@ -30,9 +26,7 @@ void Structure::PlaceHealthBar(float y) {
   healthBar->object().SetPosition(engine::Vec3(HitBox().centre().x, y, position().y - 1));
 }
 
-void Structure::PlayCollapse(std::string_view sound) const {
-  SoundManager::PlayRandomSound(sound, position(), 1, false, kCollapsePriority, SoundManager::MIXER_GROUP::DEFAULT);
-}
+void Structure::PlayCollapse(std::string_view sound) const { PlayPlainSound(sound, position()); }
 
 void Structure::Describe(engine::Fields& fields) {
   Unit::Describe(fields);

@@ -9,9 +9,8 @@
 #include "battle/seam/level_rules.h"
 #include "battle/teams/team.h"
 #include "battle/units/unit.h"
-#include "data/audio/sound_manager.h"
+#include "data/audio/play_sound.h"
 #include "data/tournament/tournament_data.h"
-#include "platform/draw/camera.h"
 #include "platform/storage/settings.h"
 
 namespace quillmar {
@@ -49,8 +48,7 @@ void Team::QueueUnit(UnitType unitType) {
 }
 
 void Team::WarnOfRefusal(bool lacksGold) const {
-  SoundManager::PlayRandomSound("Error", engine::Camera::Main().object().position(), kRefusalVolume, false, 0,
-                                SoundManager::MIXER_GROUP::UI);
+  PlayScreenSound("Error", kRefusalVolume, 0);
   if (!BattleHud::current) return;
   if (lacksGold) {
     BattleHud::current->WarnNotEnoughGold();

@@ -19,6 +19,8 @@ class EnergyManager : public sdk::Singleton<EnergyManager> {
     void Describe(engine::Fields& fields);
   };
 
+  static constexpr int kRankedBattleCost = 1;
+
   /// With the change, which is negative for a spend.
   static inline engine::Event<int> OnChangeEnergy;
   static inline engine::Event<> NotifyNotEnoughEnergy;

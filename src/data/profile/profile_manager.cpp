@@ -23,7 +23,6 @@ constexpr float kUploadDelaySeconds = 3;
 constexpr int kTempNameNumbers = 999;
 /// An older save that is past this level has no need of the tutorials.
 constexpr int kLastTutorialLevel = 2;
-constexpr int kThirdTutorialHalfWay = 1;
 
 constexpr std::string_view kIdKey = "u_id";
 constexpr std::string_view kNameKey = "u_name";
@@ -57,9 +56,9 @@ void ProfileManager::OnWake() {
   ProfileData::Initiate();
   InitiateUserProfile();
   MigrationLevelAndUnlockMode();
-  if (ThirdTutorialStep() == kThirdTutorialHalfWay) {
+  if (ThirdTutorialStep() == kUpgradeLessonPending) {
     SetCompletedThirdTutorial(false);
-    SetThirdTutorialStep(0);
+    SetThirdTutorialStep(kUpgradeLessonAhead);
   }
 }
 
@@ -171,9 +170,13 @@ int ProfileManager::ThirdTutorialStep() { return engine::prefs::GetInt(kThirdTut
 void ProfileManager::SetThirdTutorialStep(int value) { engine::prefs::SetInt(kThirdTutorialStepKey, value); }
 
 engine::DateTime ProfileManager::LastTimeSaveUserInfo() { return stored::GetTime(kLastTimeSaveUserInfoKey); }
-void ProfileManager::SetLastTimeSaveUserInfo(engine::DateTime value) { stored::SetTime(kLastTimeSaveUserInfoKey, value); }
+void ProfileManager::SetLastTimeSaveUserInfo(engine::DateTime value) {
+  stored::SetTime(kLastTimeSaveUserInfoKey, value);
+}
 
 bool ProfileManager::IsMigrationLevelAndUnlockMode() { return stored::GetFlag(kMigrationLevelAndUnlockModeKey); }
-void ProfileManager::SetMigrationLevelAndUnlockMode(bool value) { stored::SetFlag(kMigrationLevelAndUnlockModeKey, value); }
+void ProfileManager::SetMigrationLevelAndUnlockMode(bool value) {
+  stored::SetFlag(kMigrationLevelAndUnlockModeKey, value);
+}
 
 }  // namespace quillmar

@@ -57,6 +57,8 @@ class ProfileManager : public sdk::Singleton<ProfileManager> {
   static void SetCompletedSecondTutorial(bool value);
   static bool IsCompletedThirdTutorial();
   static void SetCompletedThirdTutorial(bool value);
+  /// The third tutorial is the upgrade lesson, which the first lost campaign battle makes pending.
+  static constexpr int kUpgradeLessonAhead = 0, kUpgradeLessonPending = 1, kUpgradeLessonDone = 2;
   static int ThirdTutorialStep();
   static void SetThirdTutorialStep(int value);
   static engine::DateTime LastTimeSaveUserInfo();

@@ -7,9 +7,9 @@
 #include "battle/seam/level_rules.h"
 #include "battle/teams/team.h"
 #include "battle/units/unit.h"
+#include "data/audio/play_sound.h"
 #include "data/profile/profile_manager.h"
 #include "flow/hud/hud_inventory.h"
-#include "flow/hud/hud_sound.h"
 #include "flow/hud/hud_unit_button.h"
 #include "flow/hud/pop_out_text.h"
 #include "flow/hud/progress_timmer.h"
@@ -32,7 +32,7 @@ Team* FriendlyTeam() { return Battlefield::current ? Battlefield::current->frien
 
 void OrderStance(const engine::Toggle& toggle, bool (Team::*take)(), std::string_view call) {
   Team* team = FriendlyTeam();
-  if (toggle.isOn() && team && (team->*take)()) PlayHudSound(call, 1, 0);
+  if (toggle.isOn() && team && (team->*take)()) PlayScreenSound(call, 1, 0);
 }
 
 void Warn(engine::Animator& counter, PopOutText& warning) {
@@ -105,7 +105,7 @@ void Hud::Build(UnitType kind) {
   UnitBuildSound();
 }
 
-void Hud::UnitBuildSound() { PlayHudSound("UnitCreate", kBuildSoundVolume, 0); }
+void Hud::UnitBuildSound() { PlayScreenSound("UnitCreate", kBuildSoundVolume, 0); }
 
 void Hud::Defend() { OrderStance(*defendButton, &Team::Defend, "EffCallDefend"); }
 void Hud::Attack() { OrderStance(*attackButton, &Team::Attack, "EffCallAttack"); }

@@ -5,7 +5,7 @@
 #include "battle/pools/asset_cache.h"
 #include "battle/seam/battlefield.h"
 #include "battle/spells/spell.h"
-#include "flow/hud/hud_sound.h"
+#include "data/audio/play_sound.h"
 #include "foundation/text/ui_extensions.h"
 #include "platform/tween/animator.h"
 #include "platform/ui/button.h"
@@ -87,10 +87,10 @@ void HudInventory::UseItem(ShopData::Item item) {
     spell.Init(Battlefield::current->friendlyTeam);
     card.AttachSpell(&spell);
     UpdateInventory();
-    PlayHudSound("SpellActivate", 1, 1);
+    PlayScreenSound("SpellActivate", 1, 1);
   } else if (ShopData::GetNumberOfItemInInventory(item) == 0) {
     shopButtonAnimator->SetTrigger("Blink");
-    PlayHudSound("Error", 1, 1);
+    PlayScreenSound("Error", 1, 1);
   }
 }
 

@@ -3,7 +3,7 @@
 #include "battle/seam/battlefield.h"
 #include "battle/teams/team.h"
 #include "battle/units/unit.h"
-#include "flow/hud/hud_sound.h"
+#include "data/audio/play_sound.h"
 #include "foundation/text/ui_extensions.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -19,7 +19,7 @@ const bool kRegistered = engine::Register<HudUnitButton>();
 void HudUnitButton::CancelButton() const {
   if (!Battlefield::IsFullyInitialized) return;
   Battlefield::current->friendlyTeam->DeQueueUnit(unitType);
-  PlayHudSound("UnitBuild-Cancel", 1, 1);
+  PlayScreenSound("UnitBuild-Cancel", 1, 1);
 }
 
 void HudUnitButton::OnFrame() {

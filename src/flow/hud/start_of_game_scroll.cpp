@@ -1,7 +1,7 @@
 #include "flow/hud/start_of_game_scroll.h"
 
+#include "data/audio/play_sound.h"
 #include "flow/game.h"
-#include "flow/hud/hud_sound.h"
 #include "flow/levels/level.h"
 #include "foundation/text/ui_extensions.h"
 #include "platform/text/terms.h"

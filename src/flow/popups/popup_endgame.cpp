@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "ads/ads_helper.h"
+#include "ads/rewarded_ad.h"
+#include "data/audio/play_sound.h"
 #include "data/audio/sound_manager.h"
 #include "data/data_manager.h"
 #include "data/economy/energy_manager.h"
 #include "data/profile/profile_manager.h"
 #include "flow/game.h"
-#include "flow/hud/hud_sound.h"
 #include "flow/menu_seam.h"
 #include "platform/core/random.h"
 #include "platform/tween/animation.h"
@@ -29,7 +29,6 @@ constexpr float kGrantDelay = 0.5f;
 constexpr int kLeastRandomGold = 1500, kRandomGoldLimit = 3000;
 constexpr int kLeastRandomGems = 5, kRandomGemLimit = 30;
 constexpr int kConsolationGold = 1000, kConsolationGems = 10;
-constexpr int kRankedEnergy = 1;
 
 void PlayMusic(std::string_view name) { SoundManager::Instance().PlayMusicBg(name, true); }
 
@@ -41,11 +40,7 @@ int LevelForAds() {
 
 void OfferForAd(const engine::Tracked& owner, const std::string& placement, engine::Action reward) {
   SoundManager::PlayClickButton();
-  const auto ads = sdk::AdsHelper::Instance();
-  if (!ads) return;
-  ads->showGift(LevelForAds(), placement, engine::Owned(&owner, [reward = std::move(reward)](sdk::AD_State state) {
-                  if (state == sdk::AD_State::AD_REWARD_OK) reward();
-                }));
+  WatchAdFor(owner, LevelForAds(), placement, std::move(reward));
 }
 
 }  // namespace
@@ -139,7 +134,8 @@ void PopupEndgame::ShowPopupLose() {
   const GAME_TYPE mode = Game::GameType;
   btnLoseNextBattle->object().SetActive(mode == GAME_TYPE::RANKING);
   btnRetryLv->object().SetActive(mode == GAME_TYPE::CAMPAIGN || mode == GAME_TYPE::REDUVAZ_AVOZA);
-  if (mode == GAME_TYPE::CAMPAIGN && ProfileManager::ThirdTutorialStep() == 0) ConsoleFirstLoss();
+  if (mode == GAME_TYPE::CAMPAIGN && ProfileManager::ThirdTutorialStep() == ProfileManager::kUpgradeLessonAhead)
+    ConsoleFirstLoss();
 }
 
 void PopupEndgame::ConsoleFirstLoss() {
@@ -148,7 +144,7 @@ void PopupEndgame::ConsoleFirstLoss() {
   btnUpgrade->object().SetActive(true);
   if (auto* attention = btnUpgrade->object().Get<engine::Animation>()) attention->SetEnabled(false);
   MenuSeam::Get().PointAt(btnUpgrade->object());
-  ProfileManager::SetThirdTutorialStep(1);
+  ProfileManager::SetThirdTutorialStep(ProfileManager::kUpgradeLessonPending);
 }
 
 void PopupEndgame::BeginLeaving() {
@@ -170,7 +166,8 @@ void PopupEndgame::OnClickNextBattle() {
   const GAME_TYPE mode = Game::GameType;
   Game::instance->Quit(false);
   if (mode == GAME_TYPE::RANKING) {
-    EnergyManager::Instance()->TryToUseEnergy(kRankedEnergy, [] { MenuSeam::Get().OpenMatchMaking(); });
+    EnergyManager::Instance()->TryToUseEnergy(EnergyManager::kRankedBattleCost,
+                                              [] { MenuSeam::Get().OpenMatchMaking(); });
   } else if (mode == GAME_TYPE::CAMPAIGN) {
     isRequiredOpenSelectMode ? MenuSeam::Get().OpenSelectMode() : MenuSeam::Get().OpenSelectLevel();
   }

@@ -1,9 +1,9 @@
 #include "flow/popups/popup_pause.h"
 
+#include "data/audio/play_sound.h"
 #include "data/audio/sound_settings_data.h"
 #include "data/campaign/reduvaz_avoza_data.h"
 #include "flow/game.h"
-#include "flow/hud/hud_sound.h"
 #include "flow/levels/level.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/text/ui_extensions.h"

@@ -7,13 +7,13 @@
 #include "foundation/text/ui_extensions.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "widgets/counting.h"
 
 namespace quillmar {
 namespace {
 
 const bool kRegistered = engine::Register<UserInfoUI>();
 
-constexpr float kPausedFrameSeconds = 0.02f;
 constexpr float kLongestCountSeconds = 1.5f;
 
 }  // namespace
@@ -70,7 +70,7 @@ engine::Routine UserInfoUI::CountPower(int shown, int target) {
   float elapsed = 0;
   do {
     co_await engine::NextFrame();
-    elapsed += engine::Time::Delta() > 0 ? engine::Time::Delta() : kPausedFrameSeconds;
+    elapsed += CountingDelta();
     const double gap = static_cast<double>(target) - shown;
     shown = elapsed >= kLongestCountSeconds ? target : static_cast<int>(shown + std::min(elapsed, 1.f) * gap);
     sdk::UIExtensions::SetValue(txtTeamPower, shown);

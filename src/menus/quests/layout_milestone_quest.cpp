@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/audio/play_sound.h"
 #include "data/data_manager.h"
 #include "foundation/text/ui_extensions.h"
 #include "menus/quests/popup_quest_achievement.h"
@@ -96,7 +97,7 @@ void LayoutMilestoneQuest::ClickClaim(int index) {
   RefreshHomeBadges();
   PopupQuestAchievement::Instance()->RefreshNotification();
   SetButtonState();
-  PlayRewardSound("ClaimQuest", object().position());
+  PlayPlainSound("ClaimQuest", object().position());
 }
 
 void LayoutMilestoneQuest::VisibleReward(int index, bool isVisible) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/audio/play_sound.h"
 #include "data/data_manager.h"
 #include "foundation/text/ui_extensions.h"
 #include "menus/quests/layout_milestone_quest.h"
@@ -79,7 +80,7 @@ void ItemGiftQuest::changeState(bool isReadyClaim, bool isClaimed) {
 
 void ItemGiftQuest::ClickClaim() {
   if (!dataInItem || !dataInItem->IsComplete() || !dataInItem->IsClaim()) return;
-  PlayRewardSound("ClaimQuest", object().position());
+  PlayPlainSound("ClaimQuest", object().position());
   DataManager::ReceiveGift("daily_quest", true, dataInItem->arrGift);
   dataInItem->Claim();
 

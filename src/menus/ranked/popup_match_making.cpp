@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "data/audio/sound_manager.h"
+#include "data/audio/play_sound.h"
 #include "data/profile/profile_data.h"
 #include "data/profile/profile_manager.h"
 #include "data/ranked/match_making_manager.h"
@@ -40,17 +40,12 @@ constexpr float kHalfClashSeconds = 0.75f;
 constexpr float kCountdownSeconds = 2;
 constexpr float kCoverSeconds = 1;
 constexpr float kFlourishSpeed = 0.3f;
-constexpr int kSoundPriority = 128;
 constexpr std::size_t kSkinParts = 3;
 
 /// The slots that take a side's colour.
 constexpr std::array<std::string_view, 14> BaseSlot{"Hand_L", "Arm_L",  "Head",    "Leg_L1", "Leg_L2",
                                                     "Leg_L3", "Body",   "Leg_R1",  "Leg_R2", "Leg_R3",
                                                     "Arm_R",  "Hand_R", "Punch_R", "Punch_L"};
-
-void PlaySound(std::string_view sound, engine::Vec3 position) {
-  SoundManager::PlayRandomSound(sound, position, 1, false, kSoundPriority, SoundManager::MIXER_GROUP::DEFAULT);
-}
 
 /// The giant first, then the others at random.
 std::vector<int> RevealOrder(int count) {
@@ -129,7 +124,7 @@ void PopupMatchMaking::SetRightElementsActive(bool active) {
 }
 
 void PopupMatchMaking::ShowOpponent() {
-  PlaySound("ding", object().position());
+  PlayPlainSound("ding", object().position());
   runtime.state = PopupState::MatchMaking;
 
   const UserInfo& opponent = PvpManager::Instance()->Opponent.value();
@@ -148,7 +143,7 @@ engine::Routine PopupMatchMaking::IntroEnemy() {
     const UnitUI& unit = listOpponentUnits[place];
     unit.fx->Play();
     co_await Seconds(kGatherSeconds);
-    PlaySound("Lightning", object().position());
+    PlayPlainSound("Lightning", object().position());
     co_await Seconds(kStrikeSeconds);
     unit.skeletonGraphic->object().SetActive(true);
   }
@@ -156,7 +151,7 @@ engine::Routine PopupMatchMaking::IntroEnemy() {
   co_await Seconds(kAfterRevealSeconds);
   object().Require<engine::Animation>().Play("PopupMatchMaking_OpponentIntro");
   co_await Seconds(kHalfClashSeconds);
-  PlaySound("epic", {});
+  PlayPlainSound("epic", {});
   co_await Seconds(kHalfClashSeconds);
 
   runtime.isCompletedIntro = true;

@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/analytics/fir_helper.h"
+#include "widgets/counting.h"
 
 namespace quillmar {
 namespace {
@@ -20,8 +21,6 @@ constexpr engine::Color kNormalColor{0xFD / 255.f, 0xE3 / 255.f, 0xA0 / 255.f, 1
 constexpr engine::Color kLossColor{1, 0, 0, 1};
 constexpr engine::Color kGainColor{0, 1, 0, 1};
 constexpr float kWarningSeconds = 0.3f;
-/// What a frame counts for while the game is paused.
-constexpr float kPausedFrameSeconds = 0.02f;
 
 float CountSeconds(int amount) {
   const int size = std::abs(amount);
@@ -72,7 +71,7 @@ engine::Routine EnergyResourceUI::Count(int amount) {
     const float next = static_cast<float>(shown) + static_cast<float>(target - shown) * seconds;
     Show(static_cast<int>(amount < 0 ? std::ceil(next) : std::floor(next)), amount < 0 ? kLossColor : kGainColor);
     co_await engine::NextFrame();
-    seconds += engine::Time::Scale() > 0 ? engine::Time::Delta() : kPausedFrameSeconds;
+    seconds += CountingDelta();
   }
   UpdateEnergyResourceUI();
 }

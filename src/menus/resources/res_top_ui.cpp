@@ -13,14 +13,12 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/analytics/fir_helper.h"
+#include "widgets/counting.h"
 
 namespace quillmar {
 namespace {
 
 const bool kRegistered = engine::Register<ResTopUI>();
-
-/// What a frame counts for while the game is paused.
-constexpr float kPausedFrameSeconds = 0.02f;
 
 }  // namespace
 
@@ -65,7 +63,7 @@ engine::Routine ResTopUI::Count(Counter& counter) {
   float progress = 0;
   do {
     co_await engine::NextFrame();
-    progress += engine::Time::Delta() > 0 ? engine::Time::Delta() : kPausedFrameSeconds;
+    progress += CountingDelta();
     const double step = static_cast<double>(counter.target - counter.shown) * progress;
     counter.Show(progress >= 1 ? counter.target : static_cast<int>(counter.shown + step));
   } while (counter.shown != counter.target);

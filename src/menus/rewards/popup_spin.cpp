@@ -1,5 +1,7 @@
 #include "menus/rewards/popup_spin.h"
 
+#include "ads/rewarded_ad.h"
+#include "data/audio/play_sound.h"
 #include "data/audio/sound_manager.h"
 #include "data/data_manager.h"
 #include "data/quests/quest_manager.h"
@@ -24,7 +26,6 @@ using sdk::RES_type;
 constexpr char kReason[] = "spin";
 /// The step of the spin lesson at which the spin is free.
 constexpr int kFreeLessonStep = 2;
-constexpr int kSoundPriority = 128;
 
 }  // namespace
 
@@ -130,7 +131,8 @@ void PopupSpin::handleSpin() {
 
 void PopupSpin::OnSpinStart() {
   QuestManager::AddWeeklyQuestProgress(WeeklyQuestType::SPIN, 1);
-  soundSpin = SoundManager::PlayRandomSound("spinning", {}, 1, false, kSoundPriority, SoundManager::MIXER_GROUP::UI);
+  soundSpin =
+      SoundManager::PlayRandomSound("spinning", {}, 1, false, kOrdinarySoundPriority, SoundManager::MIXER_GROUP::UI);
 }
 
 void PopupSpin::OnSpinEnd(const engine::WheelPiece& piece) {

@@ -1,8 +1,9 @@
 #include "menus/rewards/reward_list_popup.h"
 
+#include "ads/rewarded_ad.h"
+#include "data/audio/play_sound.h"
 #include "data/audio/sound_manager.h"
 #include "data/data_manager.h"
-#include "menus/rewards/rewarding.h"
 #include "platform/ui/button.h"
 #include "platform/ui/prize_wheel.h"
 #include "widgets/layout_list_res.h"
@@ -36,7 +37,7 @@ void RewardListPopup::Settle() {
 
 void RewardListPopup::OnCloseClick() {
   SoundManager::PlayClickButton();
-  if (isOwed) PlayRewardSound("BuyItem", object().position());
+  if (isOwed) PlayPlainSound("BuyItem", object().position());
   Settle();
   JustHide();
 }

@@ -20,8 +20,6 @@ using sdk::FIRhelper;
 
 const bool kRegistered = engine::Register<PopupSelectMode>();
 
-constexpr int kRankedEnergy = 1;
-
 void PlayCampaign() {
   FIRhelper::logEvent("open_select_campaign_level");
   SoundManager::PlayClickButton();
@@ -32,7 +30,7 @@ void PlayRanked() {
   if (!engine::web::IsReachable()) return;
   SoundManager::PlayClickButton();
   FIRhelper::logEvent("play_button_pvp_mode");
-  EnergyManager::Instance()->TryToUseEnergy(kRankedEnergy, [] {
+  EnergyManager::Instance()->TryToUseEnergy(EnergyManager::kRankedBattleCost, [] {
     PopupManager::SequenceHidePopup();
     MenuSeam::Get().OpenMatchMaking();
   });

@@ -1,6 +1,6 @@
 #include "menus/settings/popup_unlock_feature.h"
 
-#include "flow/hud/hud_sound.h"
+#include "data/audio/play_sound.h"
 #include "foundation/text/ui_extensions.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/ui/button.h"

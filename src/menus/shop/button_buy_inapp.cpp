@@ -1,5 +1,6 @@
 #include "menus/shop/button_buy_inapp.h"
 
+#include "data/audio/play_sound.h"
 #include "data/audio/sound_manager.h"
 #include "data/data_manager.h"
 #include "foundation/prefs/player_prefs_base.h"
@@ -72,7 +73,7 @@ void ButtonBuyInapp::ClickBuy() {
 }
 
 void ButtonBuyInapp::Receive() {
-  PlayRewardSound("ClaimQuest");
+  PlayPlainSound("ClaimQuest", {});
   if (const int granted = IsDoubled() ? 2 * giftAmount : giftAmount; granted != 0) {
     if (resType == sdk::RES_type::GEM) DataManager::AddGem(granted, 0, "inapp", true);
     if (resType == sdk::RES_type::GOLD) DataManager::AddCoin(granted, 0, "inapp", true);

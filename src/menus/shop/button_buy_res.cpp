@@ -1,5 +1,7 @@
 #include "menus/shop/button_buy_res.h"
 
+#include "ads/rewarded_ad.h"
+#include "data/audio/play_sound.h"
 #include "data/audio/sound_manager.h"
 #include "data/data_manager.h"
 #include "data/economy/constant.h"
@@ -67,7 +69,7 @@ void ButtonBuyRes::watchAds() {
 }
 
 void ButtonBuyRes::receiveRes() {
-  PlayRewardSound("ClaimQuest");
+  PlayPlainSound("ClaimQuest", {});
   if (resTypeReceive == RES_type::ENERGY) {
     FIRhelper::logEvent(Format("shop_buy_energy_{0}", valueReceive));
     EnergyManager::Instance()->RestoreEnergy(valueReceive);

@@ -1,6 +1,6 @@
 #include "menus/skins/skin_button.h"
 
-#include "ads/ads_helper.h"
+#include "ads/rewarded_ad.h"
 #include "data/audio/sound_manager.h"
 #include "data/data_manager.h"
 #include "data/units/team_manager.h"
@@ -129,12 +129,7 @@ void SkinButton::evtBuy() {
 
 void SkinButton::evtWatchAds() {
   SoundManager::PlayClickButton();
-  if (const auto ads = sdk::AdsHelper::Instance()) {
-    ads->showGift(sdk::GameRes::GetLevel(sdk::Level_type::Normal), "shop",
-                  engine::Owned(this, [this](sdk::AD_State state) {
-                    if (state == sdk::AD_State::AD_REWARD_OK) CountAd();
-                  }));
-  }
+  WatchAdFor(*this, "shop", [this] { CountAd(); });
   sdk::FIRhelper::logEvent(Label("click_ads_unlock_skin"));
 }
 

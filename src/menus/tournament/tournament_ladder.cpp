@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/audio/play_sound.h"
 #include "data/audio/sound_manager.h"
 #include "flow/game.h"
 #include "foundation/popups/popup_manager.h"
@@ -11,7 +12,6 @@
 #include "menus/tournament/portraits.h"
 #include "menus/tournament/tournament_menu.h"
 #include "platform/core/random.h"
-#include "platform/draw/camera.h"
 #include "platform/text/terms.h"
 #include "platform/tween/animator.h"
 #include "platform/ui/image.h"
@@ -38,7 +38,7 @@ constexpr float kViewWidthsToMatch = 1 / 3.5f;
 constexpr float kOwnPortraitLift = 3.2f, kOwnPortraitScale = 1.1f;
 /// A tournament battle has every kind of unit, like the campaign's last.
 constexpr int kCampaignLevel = CampaignData::kLevelCount;
-constexpr int kSoundPriority = 1;
+constexpr int kEliminatePriority = 1;
 
 bool IsKind(const Persona& persona, Kind kind) { return persona && persona->type == kind; }
 
@@ -205,8 +205,7 @@ engine::Vec2 TournamentLadder::ViewOf(const TournamentCard& own, const Tournamen
 engine::Routine TournamentLadder::AnimatePreviousRound() {
   if (previousRoundOpponentCard) {
     previousRoundOpponentCard->Trigger("Eliminated");
-    SoundManager::PlayRandomSound("Eliminate", engine::Camera::Main().object().position(), 1, false, kSoundPriority,
-                                  SoundManager::MIXER_GROUP::UI);
+    PlayScreenSound("Eliminate", 1, kEliminatePriority);
   }
   co_await engine::Seconds(kFallSeconds);
   if (previousRoundCard) previousRoundCard->Trigger("Progress");

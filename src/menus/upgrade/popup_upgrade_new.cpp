@@ -1,5 +1,6 @@
 #include "menus/upgrade/popup_upgrade_new.h"
 
+#include "data/audio/play_sound.h"
 #include "data/audio/sound_manager.h"
 #include "data/data_manager.h"
 #include "data/menu_seam.h"
@@ -18,12 +19,10 @@ namespace {
 
 const bool kRegistered = engine::Register<PopupUpgradeNew>();
 
-constexpr int kLessonWaitingStep = 1, kLessonDoneStep = 2;
 constexpr UpgradePrice kLessonPrice{.goldUp = 1};
 /// The lesson's upgrade asks for a gem in hand, but does not take it.
 constexpr UpgradePrice kLessonNeed{.goldUp = 1, .gemUp = 1};
 constexpr float kDoubleTapSeconds = 0.25f;
-constexpr int kSoundPriority = 128;
 
 /// Where the figure and its shadow stand, and their scales.
 struct Stance {
@@ -33,11 +32,12 @@ struct Stance {
 constexpr Stance kStatueArcher{{169, 28}, 0.6f, 1}, kGiant{{}, 1.5f, 2.2f}, kSoldier{{}, 0.9f, 1.4f};
 
 bool IsLessonWaiting() {
-  return !ProfileManager::IsCompletedThirdTutorial() && ProfileManager::ThirdTutorialStep() == kLessonWaitingStep;
+  return !ProfileManager::IsCompletedThirdTutorial() &&
+         ProfileManager::ThirdTutorialStep() == ProfileManager::kUpgradeLessonPending;
 }
 
 void CompleteLesson() {
-  ProfileManager::SetThirdTutorialStep(kLessonDoneStep);
+  ProfileManager::SetThirdTutorialStep(ProfileManager::kUpgradeLessonDone);
   ProfileManager::SetCompletedThirdTutorial(true);
   if (const auto hand = PopupTutorial::CheckInstance()) hand->Hide();
 }
@@ -174,8 +174,7 @@ void PopupUpgradeNew::EvtUpgrade() {
   TeamManager::Instance()->SetRequireRefresh(true);
   spawnIconUpgrade->SpawnIcons(icons);
   UpdateBoardUnitAttribute(true);
-  SoundManager::PlayRandomSound("HoldUp", object().position(), 1, false, kSoundPriority,
-                                SoundManager::MIXER_GROUP::DEFAULT);
+  PlayPlainSound("HoldUp", object().position());
 }
 
 }  // namespace quillmar

@@ -3,7 +3,7 @@
 #include "data/data_manager.h"
 #include "data/economy/config_stats.h"
 #include "data/quests/quest_manager.h"
-#include "menus/home/main_menu.h"
+#include "menus/rewards/rewarding.h"
 #include "services/analytics/fir_helper.h"
 
 namespace quillmar {
@@ -18,8 +18,7 @@ void CountForQuests() {
   QuestManager::AddDailyQuestProgress(DailyQuestType::UPGRADE, 1);
   QuestManager::AddWeeklyQuestProgress(WeeklyQuestType::UPGRADE, 1);
   const auto quests = QuestManager::Instance();
-  if (!quests->HasDailyQuestActive() && !quests->HasWeeklyQuestActive()) return;
-  if (const auto home = MainMenu::CheckInstance()) home->UpdateNotification();
+  if (quests->HasDailyQuestActive() || quests->HasWeeklyQuestActive()) RefreshHomeBadges();
 }
 
 }  // namespace
