@@ -57,12 +57,17 @@ bool TapIfUsable(Session& session, const Control& control) {
   return true;
 }
 
-void Autoplay(Session& session, float seconds) {
+bool PlayFor(Session& session, float seconds) {
   const double deadline = Time::RealNow() + seconds;
   while (!session.WaitUntil(kSecondsBetweenMoves, IsDecided)) {
-    if (Time::RealNow() > deadline) throw Failure(fmt::format("no battle was decided within {} s", seconds));
+    if (Time::RealNow() > deadline) return false;
     if (const Game* battle = RunningBattle()) Move(session, *battle);
   }
+  return true;
+}
+
+void Autoplay(Session& session, float seconds) {
+  if (!PlayFor(session, seconds)) throw Failure(fmt::format("no battle was decided within {} s", seconds));
 }
 
 }  // namespace playtest

@@ -5,6 +5,7 @@
 #include "battle/structures/statue.h"
 #include "battle/teams/team.h"
 #include "data/campaign/reduvaz_avoza_data.h"
+#include "data/ranked/rank_data.h"
 #include "data/ranked/match_making_manager.h"
 #include "data/ranked/pvp_manager.h"
 #include "flow/game.h"
@@ -57,12 +58,13 @@ Json DescribeSide(const Session& session, const Team& team) {
                        {"units", units}});
 }
 
-void PrepareTournamentRound(const std::string& name) {
+void PrepareTournamentRound(const std::string& which) {
   TournamentData::Load();
+  if (!TournamentData::hasStarted) TournamentData::StartTournament(0);
+  const std::string name = which == "tournament" ? TournamentData::roundLevels.at(TournamentData::tier) : which;
   const auto& levels = TournamentData::data.levels;
   const auto round = std::ranges::find(levels, name, &TournamentData::LevelData::levelName);
   if (round == levels.end()) throw Failure(fmt::format("no battle is called \"{}\"", name));
-  if (!TournamentData::hasStarted) TournamentData::StartTournament(0);
   CampaignData::SetSaveSlot(CampaignData::TOURNAMENT_SAVE_SLOT);
   CampaignData::Reset();
   CampaignData::selectedLevel = CampaignData::kLevelCount;
@@ -79,6 +81,7 @@ void Prepare(const std::string& which) {
     CampaignData::selectedLevel = *number;
   } else if (which == "ranked") {
     Game::GameType = GAME_TYPE::RANKING;
+    RankData::Load();
     PvpManager::Instance()->SetOpponent(MatchMakingManager::Instance()->GetOpponent());
   } else if (which == "survival") {
     Game::GameType = GAME_TYPE::REDUVAZ_AVOZA;

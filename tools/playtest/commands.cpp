@@ -107,6 +107,7 @@ void Battle(Session& session, Arguments& arguments) {
 
 void TapKind(Session& session, Arguments& arguments) { TapUnit(session, arguments.Word()); }
 void Play(Session& session, Arguments& arguments) { Autoplay(session, arguments.Seconds(kLongestBattle)); }
+void PlayAWhile(Session& session, Arguments& arguments) { PlayFor(session, static_cast<float>(arguments.Number())); }
 
 struct Command {
   std::string_view name, usage;
@@ -130,8 +131,9 @@ constexpr Command kCommands[] = {
     {"shot", "FILE.png", Shot},
     {"state", "", PrintState},
     {"expect", "POINTER OP VALUE", ExpectState},
-    {"battle", "LEVEL | ranked | survival | Tournament/NAME", Battle},
+    {"battle", "LEVEL | ranked | survival | tournament | Tournament/NAME", Battle},
     {"autoplay", "[SECONDS]", Play},
+    {"play", "SECONDS", PlayAWhile},
     {"monkey", "STEPS", Monkey},
 };
 
