@@ -69,6 +69,8 @@ TEST(GameRes, TheFirstDefaultFixesTheStartingAmount) {
   EXPECT_FALSE(GameRes::isAddRes(RES_type::SPIN_TICKET, -21));
   EXPECT_TRUE(GameRes::AddRes(RES_type::SPIN_TICKET, INT_MAX));
   EXPECT_EQ(prefs::GetInt("game_res_spin_ticket"), INT_MAX);
+  prefs::SetInt("game_res_spin_ticket", -5);
+  EXPECT_EQ(GameRes::getRes(RES_type::SPIN_TICKET), 0);
 }
 
 TEST(GameRes, OverspendingStoresZeroAndReportsTheSum) {

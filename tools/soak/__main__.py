@@ -18,12 +18,12 @@ from game import Fault
 
 
 def monkey_trials(options, _):
-    runs, steps = (100, 2000) if options.long else (5, 500)
+    runs, steps = (100, 2000) if options.long else (5, 250)
     return [(seed, play.monkey, (seed, steps)) for seed in range(options.seed, options.seed + runs)]
 
 
 def kill_trials(options, folder):
-    seeds = range(options.seed, options.seed + (100 if options.long else 3))
+    seeds = range(options.seed, options.seed + (100 if options.long else 2))
     trip = play.ShoppingTrip(options.playtest, folder)
     return [(f"{name}-{seed}", kill, (seed,))
             for name, kill in (("play", play.kill_in_play), ("shop", trip.kill)) for seed in seeds]

@@ -16,13 +16,21 @@ GARBAGE = {
     "lowest": -(2**31),
     "highest": 2**31 - 1,
 }
-SAMPLED_ENTRIES = 8
+SAMPLE = (("u_units_data", "shape"), ("game_res_gold", "lowest"), ("level_unit_miner", "lowest"), ("campaign0", "text"))
 NOBODY = 65534
 BATTLES = ("9", "ranked", "Tournament/Meadow")
 
 
+def saved_twice(playtest, folder):
+    """The second start takes the backup. Gives the state there."""
+    for profile in (PROFILES["rich"], None):
+        with Game(playtest, folder, profile=profile) as game:
+            state = game.do("wait 1")
+    return state
+
+
 def lived_in(playtest, folder):
-    """Plays until most kinds of entry are stored. Gives the state at the next start, which takes the backup."""
+    """Plays until most kinds of entry are stored. Gives the state at the next start."""
     chance = random.Random(1)
     with Game(playtest, folder, profile=PROFILES["rich"]) as game:
         tour(game, chance)
@@ -31,16 +39,15 @@ def lived_in(playtest, folder):
             go_home(game, chance)
         game.do("monkey 1500")
         go_home(game, chance)
-    for _ in range(2):
-        with Game(playtest, folder) as game:
-            state = game.do("wait 1")
-    return state
+    with Game(playtest, folder) as game:
+        return game.do("wait 1")
 
 
 def spoil_entry(playtest, folder, original, before, key, garbage):
     shutil.copytree(original / "data", folder / "data")
     with contextlib.closing(sqlite3.connect(folder / "data/prefs.db")) as store, store:
-        store.execute("UPDATE prefs SET value = ? WHERE key = ?", (garbage, key))
+        changed = store.execute("UPDATE prefs SET value = ? WHERE key = ?", (garbage, key)).rowcount
+    require(changed, f"there is no entry {key}")
     with Game(playtest, folder) as game:
         after = progress(game.do("wait 1"))
         lost = [other for other, value in progress(before).items() if other != key and after.get(other) != value]
@@ -49,22 +56,13 @@ def spoil_entry(playtest, folder, original, before, key, garbage):
 
 
 def entry_trials(options, folder):
-    before = lived_in(options.playtest, folder)
-    trials = [(f"{key.replace('/', '_')}-{kind}", spoil_entry, (folder, before, key, garbage))
-              for key in before["prefs"] for kind, garbage in GARBAGE.items()]
-    return trials if options.long else random.Random(options.seed).sample(trials, SAMPLED_ENTRIES)
-
-
-def saved_twice(playtest, folder):
-    """The second start takes the backup. Gives the progress."""
-    for profile in (PROFILES["rich"], None):
-        with Game(playtest, folder, profile=profile) as game:
-            state = game.do("wait 1")
-    return progress(state)
+    before = (lived_in if options.long else saved_twice)(options.playtest, folder)
+    cases = [(key, kind) for kind in GARBAGE for key in before["prefs"]] if options.long else SAMPLE
+    return [(f"{key.replace('/', '_')}-{kind}", spoil_entry, (folder, before, key, GARBAGE[kind])) for key, kind in cases]
 
 
 def truncate_store(playtest, folder, share, with_backup):
-    before = saved_twice(playtest, folder)
+    before = progress(saved_twice(playtest, folder))
     for name in ("prefs.db",) if with_backup else ("prefs.db", "prefs.backup.db"):
         file = folder / "data" / name
         os.truncate(file, int(file.stat().st_size * share))
@@ -78,7 +76,7 @@ def truncate_store(playtest, folder, share, with_backup):
 
 def read_only_folder(playtest, folder):
     """The game must refuse to start, say why, and leave the saves as they are."""
-    before = saved_twice(playtest, folder)
+    before = progress(saved_twice(playtest, folder))
     data = folder / "data"
     paths = [data, *data.rglob("*")]
     for path in paths:

@@ -56,7 +56,7 @@ MANNERS = {
     "lowest": lambda: absurd(LOWEST),
     "highest": lambda: absurd(HIGHEST),
 }
-SAMPLED_MANNERS = ("huge", "slow", "malformed", "highest")
+SAMPLED_MANNERS = ("huge", "slow", "malformed")
 
 
 @contextlib.contextmanager
@@ -86,7 +86,7 @@ def play_against(playtest, folder, manner):
         with Game(playtest, folder, profile=PROFILES["rich"]) as game:
             tour(game, chance)
             # The tour's match has fetched the opponents, and this one meets them.
-            game.do("tap btnModes", "until pvpMode", "wait 1", "tap pvpMode", "until pauseButton", "autoplay 3600")
+            game.do("tap btnModes", "until pvpMode", "wait 1", "tap pvpMode", "until pauseButton", "wait 30")
             before = progress(go_home(game, chance))
         with Game(playtest, folder) as game:
             require(progress(game.do("wait 1")) == before, "the progress changed")

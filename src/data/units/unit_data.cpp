@@ -1,5 +1,7 @@
 #include "data/units/unit_data.h"
 
+#include <algorithm>
+
 #include "data/units/row_lookup.h"
 #include "platform/core/fields.h"
 #include "platform/storage/prefs.h"
@@ -69,7 +71,7 @@ void UnitData::UnitStarts::Describe(engine::Fields& fields) {
   fields("passivePower", passivePower)("basePower", basePower);
 }
 
-int UnitData::StoredLevel(UnitType unitType) { return engine::prefs::GetInt(LevelKey(unitType), 1); }
+int UnitData::StoredLevel(UnitType unitType) { return std::clamp(engine::prefs::GetInt(LevelKey(unitType), 1), 1, kMaxLevel); }
 
 const UnitData::UnitStarts& UnitData::GetUnitStart(UnitType unitType) const {
   const UnitStarts* row = FindOnlyRow(unitStarts, &UnitStarts::unitType, unitType);

@@ -75,7 +75,7 @@ int GameRes::getRes(RES_type type, int defaultva) { return getRes(NameOf(type), 
 
 int GameRes::getRes(std::string_view nameRes, int defaultva) {
   const int stored = Prefs().getInt(AmountKey(nameRes), kNeverStored);
-  if (stored != kNeverStored) return stored;
+  if (stored != kNeverStored) return std::max(stored, 0);
   if (defaultva != 0) Prefs().setInt(AmountKey(nameRes), defaultva);
   return defaultva;
 }
