@@ -30,14 +30,16 @@ def is_home(state):
 def go_home(game, chance):
     """Gets to the bare home screen by taps alone, and gives the state there."""
     state = game.do()
-    for move in range(1, MOVES_TO_GET_HOME + 1):
+    next_fight = MOVES_BEFORE_FIGHTING
+    for move in range(MOVES_TO_GET_HOME):
         if is_home(state):
             return state
         controls = usable(state)
         exits = [control for name in EXITS for control in controls if re.search(name, control["path"])]
         fighting = state["battle"] and not state["battle"]["winner"] and not state["popups"]
-        if fighting and move % MOVES_BEFORE_FIGHTING == 0 and state["timeScale"] > 0:
+        if fighting and move >= next_fight and state["timeScale"] > 0:
             state = game.do("autoplay 3600")
+            next_fight = move + MOVES_BEFORE_FIGHTING
         elif controls:
             choice = exits[0] if exits and chance.random() < EXIT_CHANCE else chance.choice(controls)
             state = game.do(tap(choice), "wait 1")
