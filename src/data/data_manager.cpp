@@ -108,7 +108,9 @@ DateTime DataManager::MillisecondToDateTime(std::int64_t milliseconds) {
   return DateTime::FromUnixMilliseconds(milliseconds);
 }
 
-TimeSpan DataManager::MillisecondToTimeSpan(std::int64_t milliseconds) { return TimeSpan::FromMilliseconds(milliseconds); }
+TimeSpan DataManager::MillisecondToTimeSpan(std::int64_t milliseconds) {
+  return TimeSpan::FromMilliseconds(milliseconds);
+}
 
 void DataManager::SetLastSpin() { SetLastSpinTime(Now()); }
 
@@ -140,7 +142,9 @@ void DataManager::SetDailyGiftClaim(bool value) { stored::SetFlag(kDailyGiftClai
 int DataManager::spinSpecialGiftIndex() { return engine::prefs::GetInt(kSpinSpecialGiftIndexKey); }
 void DataManager::SetSpinSpecialGiftIndex(int value) { engine::prefs::SetInt(kSpinSpecialGiftIndexKey, value); }
 
-std::int64_t DataManager::lastSpinTime() { return stored::GetLong(kLastSpinTimeKey, Now() - kFreeSpinInterval.milliseconds); }
+std::int64_t DataManager::lastSpinTime() {
+  return stored::GetLong(kLastSpinTimeKey, Now() - kFreeSpinInterval.milliseconds);
+}
 void DataManager::SetLastSpinTime(std::int64_t value) { stored::SetLong(kLastSpinTimeKey, value); }
 
 int DataManager::TutorialSpin() { return engine::prefs::GetInt(kTutorialSpinKey); }

@@ -26,7 +26,12 @@ void ShakeAnimation::OnStart() {
   const auto shake = [this] {
     return tween::ShakeRotation(object(), shakeDuration, shakeStrength, shakeVibrato, kShakeRandomness, false);
   };
-  tween::Sequence(*this).Append(shake()).Append(shake()).AppendInterval(pauseDuration).SetDelay(loopDelay).SetLoops(loopCount);
+  tween::Sequence(*this)
+      .Append(shake())
+      .Append(shake())
+      .AppendInterval(pauseDuration)
+      .SetDelay(loopDelay)
+      .SetLoops(loopCount);
 }
 
 }  // namespace quillmar

@@ -156,7 +156,8 @@ TEST_F(NetworksTest, BannersShowAndHide) {
 TEST_F(NetworksTest, HouseAdsSurviveASpoiledListAndSkipAnEntryWithoutAPicture) {
   Start();
   const auto house = MyAdsOpen::Instance();
-  for (const char* stored : {R"({"games": [{"gameId": "a"}, {"linkAds": "https://packaged.invalid/ads/1.png"}]})", "]["}) {
+  for (const char* stored :
+       {R"({"games": [{"gameId": "a"}, {"linkAds": "https://packaged.invalid/ads/1.png"}]})", "]["}) {
     prefs::SetString("mem_data_myopen_ad", stored);
     house->loadMyOpenAds();
   }

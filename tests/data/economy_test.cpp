@@ -18,7 +18,8 @@ using enum sdk::RES_type;
 using Economy = DataTest;
 
 TEST_F(Economy, UpgradePricesFollowTheirPreferences) {
-  const int cases[][3] = {{1, 100, 5}, {9, 900, 15}, {10, 1000, 25}, {11, 1175, 25}, {19, 2575, 35}, {20, 2675, 45}, {24, 3675, 45}};
+  const int cases[][3] = {{1, 100, 5},    {9, 900, 15},   {10, 1000, 25}, {11, 1175, 25},
+                          {19, 2575, 35}, {20, 2675, 45}, {24, 3675, 45}};
   for (const auto& [level, gold, gems] : cases) {
     EXPECT_EQ(ConfigStats::GetUnitUpgradeGold(level), gold) << level;
     EXPECT_EQ(ConfigStats::GetUnitUpgradeGem(level), gems) << level;
@@ -44,7 +45,9 @@ TEST_F(Economy, MoneyAndItemsHaveShortTexts) {
 
 TEST_F(Economy, GiftsAreAnnouncedBeforeTheyAreStored) {
   std::vector<int> heard;
-  DataManager::OnAddCoin.Subscribe(nullptr, [&](int before, int after, float, bool) { heard = {before, after, GameRes::getRes(GOLD)}; });
+  DataManager::OnAddCoin.Subscribe(nullptr, [&](int before, int after, float, bool) {
+    heard = {before, after, GameRes::getRes(GOLD)};
+  });
   const std::vector<ResInfo> gifts{{GOLD, 100}, {ITEM_GAME, 2}, {ENERGY, 3}, {SPIN_TICKET, 1}};
   static RewardGiftRequest shown;
   RewardGiftRequest::showPopup = [](RewardGiftRequest request) { shown = std::move(request); };
@@ -53,7 +56,8 @@ TEST_F(Economy, GiftsAreAnnouncedBeforeTheyAreStored) {
 
   DataManager::ReceiveGift(shown.where, true, shown.giftData);
   EXPECT_THAT(heard, ElementsAre(0, 100, 0));
-  EXPECT_THAT((std::array{GameRes::getRes(GOLD), GameRes::getRes(ITEM_GAME), GameRes::getRes(ENERGY), GameRes::getRes(SPIN_TICKET)}),
+  EXPECT_THAT((std::array{GameRes::getRes(GOLD), GameRes::getRes(ITEM_GAME), GameRes::getRes(ENERGY),
+                          GameRes::getRes(SPIN_TICKET)}),
               ElementsAre(100, 0, 0, 1));
 }
 

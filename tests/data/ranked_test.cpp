@@ -46,12 +46,15 @@ class GameServer : public Ranked {
 };
 
 TEST_F(GameServer, OpponentsAreWalkedWithTheCursorAndCountedHere) {
-  server.On(kOpponents, {.body = R"({"data":[{"userId":"me"},{"userId":"ada","name":"Real Ada","teamPower":9,"teamInfo":"0","new":1,)"
-                                 R"("avatarId":-3,"country":null},{"userId":"BOT","name":"Placeholder1"}]})"});
+  server.On(
+      kOpponents,
+      {.body = R"({"data":[{"userId":"me"},{"userId":"ada","name":"Real Ada","teamPower":9,"teamInfo":"0","new":1,)"
+               R"("avatarId":-3,"country":null},{"userId":"BOT","name":"Placeholder1"}]})"});
   EXPECT_EQ(NextOpponent().userId, "BOT");
   Settle();
   const int power = TeamManager::Instance()->TeamPower;
-  EXPECT_EQ(server.Requests().at(0).target, fmt::format("{}?minPower={}&maxPower={}", kOpponents, power - 2000, power + 2000));
+  EXPECT_EQ(server.Requests().at(0).target,
+            fmt::format("{}?minPower={}&maxPower={}", kOpponents, power - 2000, power + 2000));
 
   Start();
   EXPECT_EQ(NextOpponent().name, "Real Ada");
@@ -69,8 +72,10 @@ TEST_F(GameServer, OpponentsAreWalkedWithTheCursorAndCountedHere) {
 
 TEST_F(GameServer, EveryFailureEndsInAGeneratedOpponent) {
   const std::string good = R"({"data":[{"userId":"ada"}]})";
-  const LoopbackServer::Reply failures[] = {
-      {.body = good, .status = 500}, {.body = "<html>"}, {.body = R"({"data":[7]})"}, {.body = good, .delaySeconds = 5.5f}};
+  const LoopbackServer::Reply failures[] = {{.body = good, .status = 500},
+                                            {.body = "<html>"},
+                                            {.body = R"({"data":[7]})"},
+                                            {.body = good, .delaySeconds = 5.5f}};
   for (const auto& failure : failures) {
     server.On(kOpponents, failure);
     const auto manager = MatchMakingManager::Instance();
@@ -92,9 +97,10 @@ TEST_F(GameServer, TheProfileIsUploadedAtMostEveryTwoHours) {
   Settle();
   const auto sent = server.Requests().at(0);
   EXPECT_EQ(sent.method + sent.target, "POST/api/quillmar/user-info/save");
-  EXPECT_THAT(sent.body, testing::MatchesRegex("userId=me&name=[^&]+&avatarId=3&frameId=0&country=default&platform=ANDROID&"
-                                               "tournamentScore=1000&teamPower=[0-9]+&teamInfo=[^&]+&campaignLevel=1&"
-                                               "chapterIndex=0&chapterPoint=0&is_bot=Human"));
+  EXPECT_THAT(sent.body,
+              testing::MatchesRegex("userId=me&name=[^&]+&avatarId=3&frameId=0&country=default&platform=ANDROID&"
+                                    "tournamentScore=1000&teamPower=[0-9]+&teamInfo=[^&]+&campaignLevel=1&"
+                                    "chapterIndex=0&chapterPoint=0&is_bot=Human"));
   EXPECT_EQ(sent.fields.at("name"), "Zoë & co");
   EXPECT_EQ(sent.fields.at("teamInfo"), prefs::GetString("u_units_data"));
 
@@ -125,12 +131,14 @@ TEST_F(GameServer, ResultsChangeTheRatingAndAreUploaded) {
   EXPECT_THAT(play(MatchMakingManager::GenerateFakeOpponent(), 400, &PvpManager::OnLoseGame),
               testing::HasSubstr("attackerDiffScore=-1&defenderId=BOT&defenderDiffScore=0&winnerId=BOT"));
   EXPECT_EQ(server.Requests().back().target, "/api/quillmar/match/save");
-  EXPECT_THAT((std::array{PvpManager::Elo(), PvpManager::PvPTotalMatches(), PvpManager::PvPTotalWinMatches()}), ElementsAre(1019, 2, 1));
+  EXPECT_THAT((std::array{PvpManager::Elo(), PvpManager::PvPTotalMatches(), PvpManager::PvPTotalWinMatches()}),
+              ElementsAre(1019, 2, 1));
 }
 
 TEST_F(Ranked, ALeaderboardAlwaysAnswersAndHoldsThePlayer) {
   constexpr auto kStar = LeaderboardManager::TypeOfLeaderboard::Star;
-  prefs::SetString("cached_star_leaderboard", R"([{"userId":"a"},{"userId":"me","chapterIndex":9},{"userId":"b","chapterIndex":1}])");
+  prefs::SetString("cached_star_leaderboard",
+                   R"([{"userId":"a"},{"userId":"me","chapterIndex":9},{"userId":"b","chapterIndex":1}])");
   std::vector<std::string> ids;
   const auto note = [&](const auto& board) {
     for (const UserInfo& user : board) ids.push_back(user.userId);

@@ -33,12 +33,15 @@ TEST_F(Records, AFirstStartWritesTheStoredFormats) {
   ShopData::Load();
   ReduvazAvozaData::_unitsSeen();
   ReduvazAvozaData::SetUnits({UnitType::ARCHER}, {2.5f});
-  EXPECT_EQ(engine::Json::Parse(prefs::GetString("campaign0")).Dump(),
-            R"({"level":1,"difficulty":0,"time":0.0,"hasShownAttackTip":false,"hasShownDefendTip":false,)"
-            R"("isCampaignFinished":false,"finishedCampaignLevelSelected":13,"isTrackingTotalPlayTime":false,"totalTime":0.0})");
-  EXPECT_EQ(prefs::GetString("rank"), R"({"rankPoint":1000,"rankDiffModifiersList":"[]","loseStreak":0,"winStreak":0})");
-  EXPECT_THAT(sdk::SPrefs::GetString("items"),
-              testing::StartsWith(R"({"gems":0,"hasDisabledAds":false,"inventory":{"MINER_GOLD_RUSH":0,"VIDEVIZEVE_RAGE":0,)"));
+  EXPECT_EQ(
+      engine::Json::Parse(prefs::GetString("campaign0")).Dump(),
+      R"({"level":1,"difficulty":0,"time":0.0,"hasShownAttackTip":false,"hasShownDefendTip":false,)"
+      R"("isCampaignFinished":false,"finishedCampaignLevelSelected":13,"isTrackingTotalPlayTime":false,"totalTime":0.0})");
+  EXPECT_EQ(prefs::GetString("rank"),
+            R"({"rankPoint":1000,"rankDiffModifiersList":"[]","loseStreak":0,"winStreak":0})");
+  EXPECT_THAT(
+      sdk::SPrefs::GetString("items"),
+      testing::StartsWith(R"({"gems":0,"hasDisabledAds":false,"inventory":{"MINER_GOLD_RUSH":0,"VIDEVIZEVE_RAGE":0,)"));
   EXPECT_EQ(prefs::GetString("reduvazAvoza_unitsSeen"), R"({"units":[]})");
   EXPECT_EQ(prefs::GetString("reduvazAvoza_units"), R"({"units":[2],"healthLoss":[2.5]})");
 }
@@ -76,8 +79,17 @@ TEST_F(Records, ComeBackFromDiskAfterARestart) {
 }
 
 TEST_F(Records, GarbageIsKeptAsideAndCountsAsAbsent) {
-  const std::array keys{"campaign0", "rank", "u_units_data", "cached_opponents", "cached_star_leaderboard", "cached_match_history",
-                        "reduvazAvoza_units", "reduvazAvoza_unitsSeen", "tournament_opponent", "last_day_login", "last_spin_time"};
+  const std::array keys{"campaign0",
+                        "rank",
+                        "u_units_data",
+                        "cached_opponents",
+                        "cached_star_leaderboard",
+                        "cached_match_history",
+                        "reduvazAvoza_units",
+                        "reduvazAvoza_unitsSeen",
+                        "tournament_opponent",
+                        "last_day_login",
+                        "last_spin_time"};
   for (const std::string garbage : {"{\"level\":7,", "\"text\"", "[[true]]"}) {
     prefs::DeleteAll();
     for (const char* key : keys) prefs::SetString(key, garbage);
@@ -86,7 +98,8 @@ TEST_F(Records, GarbageIsKeptAsideAndCountsAsAbsent) {
     EXPECT_EQ(CampaignData::level, 1);
     EXPECT_EQ(RankData::rankPoint, 1000);
     EXPECT_EQ(TeamManager::Instance()->Team.size(), 7u);
-    EXPECT_THAT(LeaderboardManager::Instance()->GetCachedLeaderboard(LeaderboardManager::TypeOfLeaderboard::Star), IsEmpty());
+    EXPECT_THAT(LeaderboardManager::Instance()->GetCachedLeaderboard(LeaderboardManager::TypeOfLeaderboard::Star),
+                IsEmpty());
     MatchHistoryManager::Instance()->GetMatches([](const auto& matches) { EXPECT_THAT(matches, IsEmpty()); });
     EXPECT_THAT(ReduvazAvozaData::_units().units, IsEmpty());
     EXPECT_THAT(ReduvazAvozaData::_unitsSeen(), IsEmpty());
@@ -171,7 +184,8 @@ TEST_F(Records, ANewSurvivalRunKeepsOnlyTheLastingValues) {
 
   EXPECT_THAT(Events(), ElementsAre("finish_endless_level_4"));
   EXPECT_TRUE(CampaignData::IsInReduvazAvozaMode());
-  EXPECT_THAT((std::array{Run::daysSurvivedInLastRun, Run::_currentDay(), Run::_gold(), Run::_totalZombiesKilled(), Run::_bestDaysSurvived()}),
+  EXPECT_THAT((std::array{Run::daysSurvivedInLastRun, Run::_currentDay(), Run::_gold(), Run::_totalZombiesKilled(),
+                          Run::_bestDaysSurvived()}),
               ElementsAre(4, 0, 500, 90, 3));
   EXPECT_THAT(Run::_unitsSeen(), IsEmpty());
   EXPECT_EQ(prefs::GetInt("ReduvazAvozaDiscovered_ZOMBIE_NOVU", 1), 0);
@@ -190,7 +204,8 @@ TEST_F(Records, RankModifiersComeAfterTheCampaignAndMultiply) {
   CampaignData::level = 13;
   for (int win = 0; win < 50; ++win) RankData::AddRandomRankingDiffModifier();
   EXPECT_EQ(std::ranges::max(RankData::rankDiffModifiersList), std::ssize(table) - 2);
-  for (const int score : {1000, 1100, 1349, 1'000'000}) EXPECT_TRUE(RankData::GetData().rankDataConfig.PickPersonality(score));
+  for (const int score : {1000, 1100, 1349, 1'000'000})
+    EXPECT_TRUE(RankData::GetData().rankDataConfig.PickPersonality(score));
 }
 
 TEST_F(Records, AnOlderSaveIsMigratedOnce) {

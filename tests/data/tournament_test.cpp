@@ -71,9 +71,10 @@ TEST_F(Bracket, AWinBringsACrownAndAWait) {
   TournamentData::FinishTournament();
   EXPECT_THAT(Events(), ElementsAre("win_tournament", "win_hard_crown"));
   EXPECT_THAT(prefs::GetString("tournament"),
-              testing::StartsWith(R"({"tier":-1,"crownsNormal":0,"crownsHard":1,"crownsInsane":0,"avatar":"Miner","difficulty":1,)"
-                                  R"("shouldShowWinLoss":true,"hasStarted":false,"lastTournamentFinishTime":"1772614800",)"
-                                  R"("tournamentLadder":[["PLAYER"],[")"));
+              testing::StartsWith(
+                  R"({"tier":-1,"crownsNormal":0,"crownsHard":1,"crownsInsane":0,"avatar":"Miner","difficulty":1,)"
+                  R"("shouldShowWinLoss":true,"hasStarted":false,"lastTournamentFinishTime":"1772614800",)"
+                  R"("tournamentLadder":[["PLAYER"],[")"));
   EXPECT_EQ(TournamentData::GetTournamentState(), State::WIN_LOSS);
 
   TournamentData::shouldShowWinLoss = false;

@@ -16,9 +16,9 @@ TEST(UnitStats, GrowByTheRuleOfTheirKind) {
     int level, health, damage, push;
     float passive;
   } cases[] = {
-      {VIDEVIZEVE, 1, 1000, 100, 50, 10},  {VIDEVIZEVE, 2, 1025, 100, 50, 10}, {VIDEVIZEVE, 25, 1600, 196, 65, 11.5f},
-      {ARCHER, 8, 1175, 124, 55, 10.07f},  {DUZUDIVA, 16, 1300, 160, 60, 10.16f}, {ZADAZODO, 16, 1375, 125, 60, 12},
-      {GIANT, 25, 1360, 196, 65, 10.3f},   {MINER, 4, 1075, 112, 55, 10},      {STATUE, 25, 1600, 124, 65, 22},
+      {VIDEVIZEVE, 1, 1000, 100, 50, 10}, {VIDEVIZEVE, 2, 1025, 100, 50, 10},    {VIDEVIZEVE, 25, 1600, 196, 65, 11.5f},
+      {ARCHER, 8, 1175, 124, 55, 10.07f}, {DUZUDIVA, 16, 1300, 160, 60, 10.16f}, {ZADAZODO, 16, 1375, 125, 60, 12},
+      {GIANT, 25, 1360, 196, 65, 10.3f},  {MINER, 4, 1075, 112, 55, 10},         {STATUE, 25, 1600, 124, 65, 22},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(fmt::format("{} {}", engine::EnumName(each.kind), each.level));
@@ -74,8 +74,10 @@ TEST_F(Rosters, EveryKindHasStatsAndEverySkinIsOnItsSkeleton) {
 
 TEST_F(Rosters, AStoredOneGainsWhatItLacksAndTakesTheStoredLevels) {
   prefs::SetInt("level_unit_archer", 7);
-  prefs::SetString("u_units_data", R"([{"unitType":2,"equipments":[)"
-                                   R"({"equipmentType":0,"unlockedIndexes":[0,2],"equipmentIndex":2,"skinName":"Head/2"}],"level":1}])");
+  prefs::SetString(
+      "u_units_data",
+      R"([{"unitType":2,"equipments":[)"
+      R"({"equipmentType":0,"unlockedIndexes":[0,2],"equipmentIndex":2,"skinName":"Head/2"}],"level":1}])");
   Start();
   const Roster& team = TeamManager::Instance()->Team;
   ASSERT_EQ(team.size(), 7u);
@@ -83,8 +85,10 @@ TEST_F(Rosters, AStoredOneGainsWhatItLacksAndTakesTheStoredLevels) {
   EXPECT_EQ(team[0].totalSkins, 4);
   EXPECT_THAT(team[1].GetSkinNames(), IsEmpty());
   EXPECT_THAT(team[2].GetSkinNames(), ElementsAre("Head/0", "Left_hand/0", ""));
-  EXPECT_THAT(TeamManager::GetTeamInfo(),
-              testing::HasSubstr(R"("equipmentIndex":0,"skinName":"Right_hand/0"}],"level":7},{"unitType":7,"equipments":[],"level":1})"));
+  EXPECT_THAT(
+      TeamManager::GetTeamInfo(),
+      testing::HasSubstr(
+          R"("equipmentIndex":0,"skinName":"Right_hand/0"}],"level":7},{"unitType":7,"equipments":[],"level":1})"));
 }
 
 TEST_F(Rosters, ASkinIsSavedAtOnceAndCountedAtTheNextRefresh) {
@@ -114,8 +118,9 @@ TEST_F(Rosters, AnOpponentsIsMadeSafeOrMadeUp) {
   prefs::SetInt("level_unit_giant", 10);
   Start();
   const auto manager = TeamManager::Instance();
-  Roster odd = manager->GetTeam(R"([{"unitType":99},{"unitType":-1},{"unitType":15,"level":2000000000},{"unitType":5,"level":3,)"
-                                R"("equipments":[{"equipmentType":0,"equipmentIndex":-4},{"equipmentType":9}]},{"unitType":5}])");
+  Roster odd = manager->GetTeam(
+      R"([{"unitType":99},{"unitType":-1},{"unitType":15,"level":2000000000},{"unitType":5,"level":3,)"
+      R"("equipments":[{"equipmentType":0,"equipmentIndex":-4},{"equipmentType":9}]},{"unitType":5}])");
   ASSERT_EQ(odd.size(), 8u);
   EXPECT_EQ(odd[1].level, 10);
   EXPECT_GT(TeamManager::GetTeamPower(odd), manager->TeamPower);

@@ -53,8 +53,13 @@ TEST(Profile, GradesTheWinRateAndKeepsOneCardForEachKind) {
 TEST(Profile, AcceptsFourToTwelvePlainCharacters) {
   testing_support::StartGameData();
   const auto popup = PopupManager::ShowPopup<PopupInputName>();
-  for (const auto& [name, valid] : {std::pair{"abc", false}, {"a_-9", true}, {"    ", true}, {"abcdefghijkl", true},
-                                    {"abcdefghijklm", false}, {"ab@d", false}, {"Zoë Q", false}}) {
+  for (const auto& [name, valid] : {std::pair{"abc", false},
+                                    {"a_-9", true},
+                                    {"    ", true},
+                                    {"abcdefghijkl", true},
+                                    {"abcdefghijklm", false},
+                                    {"ab@d", false},
+                                    {"Zoë Q", false}}) {
     popup->ValidateName(name);
     EXPECT_EQ(popup->object().Find("btnConfirm")->activeSelf(), valid) << name;
     EXPECT_EQ(TextOf(*popup, "txtWarning").empty(), valid) << name;

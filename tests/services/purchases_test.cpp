@@ -39,14 +39,17 @@ TEST_F(Purchases, AreReportedInOrder) {
   Begin("gold_small");
   Answer("Cancel");
   EXPECT_THAT(answers, ElementsAre("gem_small 1 quillmar.gem.small", "gold_small 0 quillmar.gold.small"));
-  EXPECT_THAT(Events(),
-              ElementsAre("login", "IAP_click_quillmar_gem_small",
-                          R"(IAP_suc_purchase{"product_id":"quillmar.gem.small","quantity":"1","price":"0.99","currency":"USD","value":"0.99"})",
-                          "IAP_suc_quillmar_gem_small", "IAP_click_quillmar_gold_small", "IAP_fail_quillmar_gold_small"));
+  EXPECT_THAT(
+      Events(),
+      ElementsAre(
+          "login", "IAP_click_quillmar_gem_small",
+          R"(IAP_suc_purchase{"product_id":"quillmar.gem.small","quantity":"1","price":"0.99","currency":"USD","value":"0.99"})",
+          "IAP_suc_quillmar_gem_small", "IAP_click_quillmar_gold_small", "IAP_fail_quillmar_gold_small"));
   EXPECT_EQ(Events("install_attribution").back(),
             R"(af_purchase{"af_content_id":"quillmar.gem.small","af_currency":"USD","af_revenue":"0.99"})");
-  EXPECT_EQ(Events("token_attribution").back(),
-            R"(local-Inapp{"Count_show_full":"0","Count_show_gift":"0","gcm_key":"local-push-token","producId":"quillmar.gem.small"})");
+  EXPECT_EQ(
+      Events("token_attribution").back(),
+      R"(local-Inapp{"Count_show_full":"0","Count_show_gift":"0","gcm_key":"local-push-token","producId":"quillmar.gem.small"})");
 }
 
 TEST_F(Purchases, NeverPayTheWrongBuyer) {

@@ -42,10 +42,10 @@ TEST_F(RemoteConfiguration, TheExampleReachesEveryDestination) {
 }
 
 TEST_F(RemoteConfiguration, ABadDocumentIsLoggedAndEndsTheParse) {
-  for (const char* document : {"{ broken", "[]", R"({"ads_region_android": "nonsense"})",
-                               R"({"ads_region_android": {"us": {}, "gb,us": {}}})",
-                               R"({"ads_region_android": {"default": {"fullLevelStart": "soon"}}})",
-                               R"({"cf_game_promo_android": {"games": [3]}})", R"({"cf_lv_checkcon": "many"})"}) {
+  for (const char* document :
+       {"{ broken", "[]", R"({"ads_region_android": "nonsense"})", R"({"ads_region_android": {"us": {}, "gb,us": {}}})",
+        R"({"ads_region_android": {"default": {"fullLevelStart": "soon"}}})",
+        R"({"cf_game_promo_android": {"games": [3]}})", R"({"cf_lv_checkcon": "many"})"}) {
     log.warnings.clear();
     LaunchWith(document);
     EXPECT_EQ(log.warnings.size(), 1u) << document;
@@ -80,7 +80,8 @@ TEST_F(RemoteConfiguration, PromotionTakesTurnsAndSkipsATappedGameForADay) {
 TEST_F(RemoteConfiguration, RemoteTextIsEscapedAndOpensOnlyWebLinks) {
   int opened = 0;
   engine::SetLinkOpener([&](const std::string&) { return ++opened > 0; });
-  LaunchWith(R"({"cf_game_promo_android": {"games": [{"pkg": "a.b.quote", "name": "Say \"hi\"", "link": "file:///etc/passwd"}]}})");
+  LaunchWith(
+      R"({"cf_game_promo_android": {"games": [{"pkg": "a.b.quote", "name": "Say \"hi\"", "link": "file:///etc/passwd"}]}})");
   const auto game = FIRhelper::Instance()->getGamePromo();
   EXPECT_EQ(game->name, "Say \"hi\"");
   FIRhelper::Instance()->onClickPromoGame(*game);

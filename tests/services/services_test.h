@@ -75,7 +75,8 @@ class ServicesTest : public testing::Test {
   /// A service's lines of the event file: each name, followed by its parameters if it has any.
   static std::vector<std::string> Events(std::string_view service = "analytics") {
     std::vector<std::string> events;
-    for (const auto& line : engine::SplitSkippingEmpty(engine::files::Read(engine::data_folder::PathOf("events.jsonl")), "\n")) {
+    for (const auto& line :
+         engine::SplitSkippingEmpty(engine::files::Read(engine::data_folder::PathOf("events.jsonl")), "\n")) {
       const engine::Json event = engine::Json::Parse(line);
       const engine::Json& parameters = event["parameters"];
       if (event["service"].AsText() == service)

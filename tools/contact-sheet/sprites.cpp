@@ -23,11 +23,12 @@ std::vector<std::string> SpritePaths(const std::string& pattern) {
 
 Cell CellOf(Sprite sprite) {
   const std::string path = sprite.path().substr(0, sprite.path().find('@'));
-  return {path.substr(path.find_last_of("/#") + 1), [sprite](Painter& painter, const Box& box) {
-            const float scale = std::min(kLargestZoom / painter.pixelScale(),
-                                         box.size().x / std::max(sprite.size().x, sprite.size().y));
-            painter.Draw(sprite, Affine::From(box.centre() - sprite.bounds().centre() * scale, 0, {scale, scale}), kWhite);
-          }};
+  return {
+      path.substr(path.find_last_of("/#") + 1), [sprite](Painter& painter, const Box& box) {
+        const float scale =
+            std::min(kLargestZoom / painter.pixelScale(), box.size().x / std::max(sprite.size().x, sprite.size().y));
+        painter.Draw(sprite, Affine::From(box.centre() - sprite.bounds().centre() * scale, 0, {scale, scale}), kWhite);
+      }};
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ const Json* Follow(const Json& state, std::string_view pointer) {
   return found;
 }
 
-bool Equal(const Json& a, const Json& b) { return a.IsNumber() && b.IsNumber() ? a.AsNumber() == b.AsNumber() : a == b; }
+bool Equal(const Json& a, const Json& b) {
+  return a.IsNumber() && b.IsNumber() ? a.AsNumber() == b.AsNumber() : a == b;
+}
 
 /// Whether the item has all of an object's members, or a member with that value. Paths match by their ending.
 bool Matches(const Json& item, const Json& wanted) {
@@ -44,7 +46,8 @@ bool Matches(const Json& item, const Json& wanted) {
 }
 
 bool Has(const Json& found, const Json& wanted) {
-  if (found.IsArray()) return std::ranges::any_of(found.items(), [&](const Json& item) { return Matches(item, wanted); });
+  if (found.IsArray())
+    return std::ranges::any_of(found.items(), [&](const Json& item) { return Matches(item, wanted); });
   if (found.IsObject()) return wanted.IsText() ? found.Find(wanted.AsText()) != nullptr : Matches(found, wanted);
   return found.IsText() && engine::Contains(found.AsText(), wanted.IsText() ? wanted.AsText() : wanted.Dump());
 }

@@ -28,8 +28,8 @@ struct Team::LineCursor {
 };
 
 float Team::GetXOffsetFromY(float /*x*/, float y) const {
-  const float farness = (y - Battlefield::BATTLEFIELD_BOTTOM) /
-                        (Battlefield::BATTLEFIELD_TOP - Battlefield::BATTLEFIELD_BOTTOM);
+  const float farness =
+      (y - Battlefield::BATTLEFIELD_BOTTOM) / (Battlefield::BATTLEFIELD_TOP - Battlefield::BATTLEFIELD_BOTTOM);
   return farness * Formation::BOTTOM_X_OFFSET * static_cast<float>(direction);
 }
 
@@ -43,7 +43,8 @@ float Team::GetDefendPositionX() const {
     return CastleX() + kDefendFromCastle * forward;
   // The statues stand as far from their castles as each other, and a defence level has only one of them.
   const bool hasBoth = statue && enemyTeam->statue;
-  const float ends = hasBoth ? statue->position().x + enemyTeam->statue->position().x : CastleX() + enemyTeam->CastleX();
+  const float ends =
+      hasBoth ? statue->position().x + enemyTeam->statue->position().x : CastleX() + enemyTeam->CastleX();
   return ends / 2 - kGoldRushShortOfMiddle * forward;
 }
 

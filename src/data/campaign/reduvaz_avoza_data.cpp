@@ -32,7 +32,9 @@ void ReduvazAvozaData::SetCurrentDay(int value) { engine::prefs::SetInt(kCurrent
 int ReduvazAvozaData::_gold() { return engine::prefs::GetInt(kGoldKey, kStartingGold); }
 void ReduvazAvozaData::SetGold(int value) { engine::prefs::SetInt(kGoldKey, value); }
 
-float ReduvazAvozaData::_statueHealthLost() { return engine::prefs::GetFloat(kStatueHealthLostKey, kStartingStatueHealthLost); }
+float ReduvazAvozaData::_statueHealthLost() {
+  return engine::prefs::GetFloat(kStatueHealthLostKey, kStartingStatueHealthLost);
+}
 void ReduvazAvozaData::SetStatueHealthLost(float value) { engine::prefs::SetFloat(kStatueHealthLostKey, value); }
 
 bool ReduvazAvozaData::_hasBarricade() { return stored::GetFlag(kHasBarricadeKey); }

@@ -68,8 +68,12 @@ int ConfigStats::GetDefaultGoldUpgrade() { return engine::prefs::GetInt("unit_de
 int ConfigStats::GetDefaultGemUpgrade() { return engine::prefs::GetInt("unit_default_gem_upgrade", 10); }
 int ConfigStats::GetGemUpgradeMilestone() { return engine::prefs::GetInt("unit_milestone_gem_upgrade", 10); }
 
-std::string ConfigStats::goldUpgradeInMileStone() { return engine::prefs::GetString(kGoldUpgradeInMileStoneKey, std::to_string(kDefaultFactor)); }
-void ConfigStats::SetGoldUpgradeInMileStone(std::string_view value) { engine::prefs::SetString(kGoldUpgradeInMileStoneKey, value); }
+std::string ConfigStats::goldUpgradeInMileStone() {
+  return engine::prefs::GetString(kGoldUpgradeInMileStoneKey, std::to_string(kDefaultFactor));
+}
+void ConfigStats::SetGoldUpgradeInMileStone(std::string_view value) {
+  engine::prefs::SetString(kGoldUpgradeInMileStoneKey, value);
+}
 
 int ConfigStats::goldUpgradeLevel() { return engine::prefs::GetInt(kGoldUpgradeLevelKey, 100); }
 void ConfigStats::SetGoldUpgradeLevel(int value) { engine::prefs::SetInt(kGoldUpgradeLevelKey, value); }
@@ -81,6 +85,8 @@ std::string ConfigStats::goldInMileStone() { return engine::prefs::GetString(kGo
 void ConfigStats::SetGoldInMileStone(std::string_view value) { engine::prefs::SetString(kGoldInMileStoneKey, value); }
 
 std::string ConfigStats::goldRateInMileStone() { return engine::prefs::GetString(kGoldRateInMileStoneKey, "1000"); }
-void ConfigStats::SetGoldRateInMileStone(std::string_view value) { engine::prefs::SetString(kGoldRateInMileStoneKey, value); }
+void ConfigStats::SetGoldRateInMileStone(std::string_view value) {
+  engine::prefs::SetString(kGoldRateInMileStoneKey, value);
+}
 
 }  // namespace quillmar

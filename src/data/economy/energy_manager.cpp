@@ -82,7 +82,9 @@ std::string EnergyManager::GetRemainRechargeTimeInMinutes() const {
                         static_cast<int>(std::fmod(remainRechargingTime, kSecondsPerMinute)));
 }
 
-int EnergyManager::currentEnergy() const { return std::max(engine::prefs::GetInt(kEnergyKey, configure.MaxStorableEnergy), 0); }
+int EnergyManager::currentEnergy() const {
+  return std::max(engine::prefs::GetInt(kEnergyKey, configure.MaxStorableEnergy), 0);
+}
 
 engine::DateTime EnergyManager::RechargingEnergyStartTime() { return stored::GetTime(kStartTimeKey); }
 

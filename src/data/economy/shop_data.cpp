@@ -38,8 +38,7 @@ void Restore(std::string_view text) {
   engine::FromJson(engine::Json::Parse(text), record);
   if (!record.inventory.IsNull()) {
     decltype(ShopData::inventory) counts;
-    for (const auto& [name, count] : record.inventory.members())
-      counts.emplace_back(name, stored::Truncate(count));
+    for (const auto& [name, count] : record.inventory.members()) counts.emplace_back(name, stored::Truncate(count));
     ShopData::inventory = std::move(counts);
   }
   ShopData::gems = record.gems;

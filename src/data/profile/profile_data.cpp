@@ -27,6 +27,8 @@ int ProfileData::TotalFrames() { return static_cast<int>(Instance().FrameSprites
 int ProfileData::GetRandomAvatarId() { return engine::Random::Range(0, TotalAvatars()); }
 int ProfileData::GetRandomFrameId() { return engine::Random::Range(0, TotalFrames()); }
 
-void ProfileData::Describe(engine::Fields& fields) { fields("AvatarSprites", AvatarSprites)("FrameSprites", FrameSprites); }
+void ProfileData::Describe(engine::Fields& fields) {
+  fields("AvatarSprites", AvatarSprites)("FrameSprites", FrameSprites);
+}
 
 }  // namespace quillmar

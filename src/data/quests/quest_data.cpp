@@ -16,7 +16,9 @@ void QuestManager::DailyQuestData::Claim() const {
   SetDailyMilestone(dailyMilestone() + milestonePoint);
 }
 
-void QuestManager::DailyQuestData::Describe(engine::Fields& fields) { BaseQuestData::Describe(fields("questType", questType)); }
+void QuestManager::DailyQuestData::Describe(engine::Fields& fields) {
+  BaseQuestData::Describe(fields("questType", questType));
+}
 
 int QuestManager::WeeklyQuestData::Progress() const { return GetWeeklyQuestProgress(questType); }
 bool QuestManager::WeeklyQuestData::IsClaim() const { return GetWeeklyClaimState(questType, ID); }
@@ -26,13 +28,17 @@ void QuestManager::WeeklyQuestData::Claim() const {
   SetWeeklyMilestone(weeklyMilestone() + milestonePoint);
 }
 
-void QuestManager::WeeklyQuestData::Describe(engine::Fields& fields) { BaseQuestData::Describe(fields("questType", questType)); }
+void QuestManager::WeeklyQuestData::Describe(engine::Fields& fields) {
+  BaseQuestData::Describe(fields("questType", questType));
+}
 
 int QuestManager::AchievementData::Progress() const { return GetAchievementProgress(questType); }
 bool QuestManager::AchievementData::IsClaim() const { return GetAchievementClaimState(questType, ID); }
 void QuestManager::AchievementData::Claim() const { SetAchievementClaimState(questType, ID); }
 
-void QuestManager::AchievementData::Describe(engine::Fields& fields) { BaseQuestData::Describe(fields("iconAchivement", iconAchivement)); }
+void QuestManager::AchievementData::Describe(engine::Fields& fields) {
+  BaseQuestData::Describe(fields("iconAchivement", iconAchivement));
+}
 
 void QuestManager::AchievementDataGroup::Describe(engine::Fields& fields) {
   fields("description", description)("questType", questType)("achievementData", achievementData);

@@ -43,7 +43,8 @@ bool HasChestWaiting(Ledger ledger, const Milestones& milestones) {
   const auto count = static_cast<int>(milestones.size());
   const auto points = static_cast<float>(prefs::GetInt(ledger.PointsKey()));
   for (int index = 1; index <= count; ++index)
-    if (points >= QuestManager::MilestoneThreshold(index, count) && IsUnclaimed(ledger.MilestoneKey(index))) return true;
+    if (points >= QuestManager::MilestoneThreshold(index, count) && IsUnclaimed(ledger.MilestoneKey(index)))
+      return true;
   return false;
 }
 
@@ -95,12 +96,18 @@ int QuestManager::GetWeeklyQuestProgress(WeeklyQuestType type) { return prefs::G
 int QuestManager::GetAchievementProgress(AchievementType type) { return prefs::GetInt(kAchievement.ProgressKey(type)); }
 
 bool QuestManager::GetDailyClaimState(DailyQuestType type, int idx) { return IsUnclaimed(kDaily.ClaimKey(type, idx)); }
-bool QuestManager::GetWeeklyClaimState(WeeklyQuestType type, int idx) { return IsUnclaimed(kWeekly.ClaimKey(type, idx)); }
-bool QuestManager::GetAchievementClaimState(AchievementType type, int index) { return IsUnclaimed(kAchievement.ClaimKey(type, index)); }
+bool QuestManager::GetWeeklyClaimState(WeeklyQuestType type, int idx) {
+  return IsUnclaimed(kWeekly.ClaimKey(type, idx));
+}
+bool QuestManager::GetAchievementClaimState(AchievementType type, int index) {
+  return IsUnclaimed(kAchievement.ClaimKey(type, index));
+}
 
 void QuestManager::SetDailyClaimState(DailyQuestType type, int idx) { MarkClaimed(kDaily.ClaimKey(type, idx)); }
 void QuestManager::SetWeeklyClaimState(WeeklyQuestType type, int idx) { MarkClaimed(kWeekly.ClaimKey(type, idx)); }
-void QuestManager::SetAchievementClaimState(AchievementType type, int index) { MarkClaimed(kAchievement.ClaimKey(type, index)); }
+void QuestManager::SetAchievementClaimState(AchievementType type, int index) {
+  MarkClaimed(kAchievement.ClaimKey(type, index));
+}
 
 float QuestManager::MilestoneThreshold(int index, int count) {
   return kPointsForLastMilestone / static_cast<float>(count) * static_cast<float>(index);

@@ -55,7 +55,9 @@ Chapter ChapterManager::GetChapter(int chapterIndex, int chapterPoints) {
   return chapter;
 }
 
-int ChapterManager::GetChapterRequirePoint(int index) { return Valid(index) * kMorePointsPerChapter + kFirstChapterPoints; }
+int ChapterManager::GetChapterRequirePoint(int index) {
+  return Valid(index) * kMorePointsPerChapter + kFirstChapterPoints;
+}
 
 std::string ChapterManager::GetChapterName(int index) {
   const std::vector<std::string>& names = NameLists::Instance().TerritoryNames;
@@ -110,7 +112,8 @@ std::vector<Section> ChapterManager::GetSections(int index) {
 engine::Sprite ChapterManager::GetSectionSprite(Size size) {
   if (engine::EnumName(size).empty()) return {};
   const ChapterManager& self = *Instance();
-  const std::array lists{&self.smallSectionSprites, &self.mediumSectionSprites, &self.largeSectionSprites, &self.mainSectionSprites};
+  const std::array lists{&self.smallSectionSprites, &self.mediumSectionSprites, &self.largeSectionSprites,
+                         &self.mainSectionSprites};
   return engine::Random::Pick(*lists[static_cast<int>(size)]);
 }
 
@@ -119,7 +122,9 @@ int ChapterManager::SectionSizeToIntPart(Size size) {
 }
 
 int ChapterManager::GetFixedStars(int index) {
-  const auto sectionsOfFirst = [](int chapters) { return std::accumulate(kCycle.begin(), kCycle.begin() + chapters, 0); };
+  const auto sectionsOfFirst = [](int chapters) {
+    return std::accumulate(kCycle.begin(), kCycle.begin() + chapters, 0);
+  };
   const int cycles = Valid(index) / kCycleLength;
   return kStarsPerSection * (cycles * sectionsOfFirst(kCycleLength) + sectionsOfFirst(Valid(index) % kCycleLength));
 }
@@ -133,7 +138,8 @@ int ChapterManager::GetStars(int chapterIndex, int chapterPoints) {
 }
 
 int ChapterManager::GetRandomPointOfChapter(int chapterIndex) {
-  return engine::Random::Range(BareSections(chapterIndex).front().requirePoint + 1, GetChapterRequirePoint(chapterIndex));
+  return engine::Random::Range(BareSections(chapterIndex).front().requirePoint + 1,
+                               GetChapterRequirePoint(chapterIndex));
 }
 
 }  // namespace quillmar

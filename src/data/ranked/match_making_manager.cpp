@@ -61,7 +61,8 @@ void MatchMakingManager::GetNewOpponents() {
   const auto onReply = [this](const GetOpponentsAPIResponse* reply) {
     ReplaceOpponents(reply ? reply->data : std::vector<UserInfo>());
   };
-  Myapi::GetOpponentsByPowerAPI::Instance().GetNewOpponents(power - kPowerWindow, power + kPowerWindow, engine::Owned(this, onReply));
+  Myapi::GetOpponentsByPowerAPI::Instance().GetNewOpponents(power - kPowerWindow, power + kPowerWindow,
+                                                            engine::Owned(this, onReply));
 }
 
 void MatchMakingManager::ReplaceOpponents(std::vector<UserInfo> received) {

@@ -34,7 +34,8 @@ struct Record {
   int winStreak = RankData::winStreak;
 
   void Describe(engine::Fields& fields) {
-    fields("rankPoint", rankPoint)("rankDiffModifiersList", modifiers)("loseStreak", loseStreak)("winStreak", winStreak);
+    fields("rankPoint", rankPoint)("rankDiffModifiersList", modifiers)("loseStreak", loseStreak)("winStreak",
+                                                                                                 winStreak);
   }
 };
 
@@ -100,7 +101,9 @@ void RankEnemyData::Describe(engine::Fields& fields) {
 
 void RankDataConfig::Describe(engine::Fields& fields) { fields("rankDatas", rankDatas); }
 
-void RankData::RankDifficultyModifiers::Describe(engine::Fields& fields) { fields("damage", damage)("unitCost", unitCost); }
+void RankData::RankDifficultyModifiers::Describe(engine::Fields& fields) {
+  fields("damage", damage)("unitCost", unitCost);
+}
 
 void RankData::Describe(engine::Fields& fields) {
   fields("rankDataConfig", rankDataConfig)("rankDifficultyModifiers", rankDifficultyModifiers);

@@ -45,7 +45,8 @@ void SaveMatchAPIRequest::Describe(engine::Fields& fields) {
 }
 
 void SaveMatchAPI::SaveMatch(const SaveMatchAPIRequest& request, Callback callback) {
-  PostRequest(Enlist(*this, std::move(callback)), Address("/match/save"), GetForm(request), Myapi::ApiManager::Form(), kMatchTimeout);
+  PostRequest(Enlist(*this, std::move(callback)), Address("/match/save"), GetForm(request), Myapi::ApiManager::Form(),
+              kMatchTimeout);
 }
 
 Myapi::ApiManager::Form SaveMatchAPI::GetForm(const SaveMatchAPIRequest& request) {
@@ -73,12 +74,14 @@ void GetOpponentsByPowerAPI::GetNewOpponents(int min, int max, Callback callback
 }
 
 void GetOpponentsByEloAPI::GetNewOpponents(int min, int max, Callback callback) {
-  const std::string path = fmt::format("/user-info/list-opponent?minTournamentScore={}&maxTournamentScore={}", min, max);
+  const std::string path =
+      fmt::format("/user-info/list-opponent?minTournamentScore={}&maxTournamentScore={}", min, max);
   GetRequest(Enlist(*this, std::move(callback)), Address(path), kOpponentsTimeout);
 }
 
 void SaveUserInfo::SaveInfo(const quillmar::UserInfo& userInfo, Callback callback) {
-  PostRequest(Enlist(*this, std::move(callback)), Address("/user-info/save"), GetForm(userInfo), ApiManager::Form(), kProfileTimeout);
+  PostRequest(Enlist(*this, std::move(callback)), Address("/user-info/save"), GetForm(userInfo), ApiManager::Form(),
+              kProfileTimeout);
 }
 
 ApiManager::Form SaveUserInfo::GetForm(const quillmar::UserInfo& userInfo) {

@@ -39,7 +39,9 @@ void Temp::SetLastTimeCachedScore(engine::DateTime value) { stored::SetTime(kLas
 int Temp::LastTournamentScore() { return engine::prefs::GetInt(kLastTournamentScoreKey, kStartingScore); }
 void Temp::SetLastTournamentScore(int value) { engine::prefs::SetInt(kLastTournamentScoreKey, value); }
 
-int Temp::TournamentBeforeUpdateScore() { return engine::prefs::GetInt(kTournamentBeforeUpdateScoreKey, kStartingScore); }
+int Temp::TournamentBeforeUpdateScore() {
+  return engine::prefs::GetInt(kTournamentBeforeUpdateScoreKey, kStartingScore);
+}
 void Temp::SetTournamentBeforeUpdateScore(int value) { engine::prefs::SetInt(kTournamentBeforeUpdateScoreKey, value); }
 
 int Temp::RevengeMatchId() { return engine::prefs::GetInt(kRevengeMatchIdKey); }
@@ -51,7 +53,9 @@ void Temp::SetStreak(int value) { engine::prefs::SetInt(kStreakKey, std::min(val
 std::optional<UserInfo> Temp::cachedOpponentRanking() {
   return stored::GetRecord<std::optional<UserInfo>>(kOpponentKey).value_or(std::nullopt);
 }
-void Temp::SetCachedOpponentRanking(const std::optional<UserInfo>& opponent) { stored::SetRecord(kOpponentKey, opponent); }
+void Temp::SetCachedOpponentRanking(const std::optional<UserInfo>& opponent) {
+  stored::SetRecord(kOpponentKey, opponent);
+}
 
 Temp::TournamentGameStatus Temp::GameStatus() {
   const std::string name = engine::prefs::GetString(kStatusKey);

@@ -51,7 +51,8 @@ void RestoreStanding(const Record& record) {
   Active::hasStarted = record.hasStarted;
   // A reading beyond the calendar would overflow the wait.
   const std::int64_t finished = engine::ParseLong(record.lastTournamentFinishTime).value_or(0);
-  Active::lastTournamentFinishTime = engine::DateTime::FromUnixSeconds(finished).UnixMilliseconds() / engine::TimeSpan::kSecond;
+  Active::lastTournamentFinishTime =
+      engine::DateTime::FromUnixSeconds(finished).UnixMilliseconds() / engine::TimeSpan::kSecond;
 }
 
 std::string TextOf(const Json& json) { return json.IsText() ? json.AsText() : json.Dump(); }
@@ -148,7 +149,9 @@ TournamentData::STATE TournamentData::GetTournamentState() {
   return SecondsToWait() == 0 ? STATE::READY_TO_START : STATE::WAITING;
 }
 
-std::int64_t TournamentData::UnixTimeNow() { return engine::wall_clock::UnixMilliseconds() / engine::TimeSpan::kSecond; }
+std::int64_t TournamentData::UnixTimeNow() {
+  return engine::wall_clock::UnixMilliseconds() / engine::TimeSpan::kSecond;
+}
 
 int TournamentData::SecondsToWait() {
   const std::int64_t left = lastTournamentFinishTime + SECONDS_TO_WAIT - UnixTimeNow();
@@ -166,7 +169,8 @@ Persona TournamentData::GetOpponent(int offset) {
   const std::int64_t round = std::int64_t{tier} + offset;
   if (round <= 0 || round >= std::ssize(tournamentTree)) return {};
   const auto& places = tournamentTree[round];
-  const auto own = static_cast<std::size_t>(std::ranges::find(places, PersonalityRecord::Type::PLAYER) - places.begin());
+  const auto own =
+      static_cast<std::size_t>(std::ranges::find(places, PersonalityRecord::Type::PLAYER) - places.begin());
   const std::size_t other = own % 2 == 0 ? own + 1 : own - 1;
   if (std::max(own, other) >= places.size()) return {};
   const auto found = data.personalities.find(places[other]);
@@ -180,7 +184,8 @@ std::string TournamentData::GetTournamentRound() {
 
 TournamentData::AvatarType TournamentData::GetAvatarType() {
   // Every unit asks this at every blow, so the names are spelled out rather than derived.
-  constexpr std::array<std::string_view, 7> kNames{"", "Miner", "Videvizeve", "Rarerode", "Duzudiva", "Zadazodo", "Giant"};
+  constexpr std::array<std::string_view, 7> kNames{"",         "Miner",    "Videvizeve", "Rarerode",
+                                                   "Duzudiva", "Zadazodo", "Giant"};
   const auto found = std::ranges::find(kNames, avatar);
   return found == kNames.end() ? AvatarType::NONE : static_cast<AvatarType>(found - kNames.begin());
 }

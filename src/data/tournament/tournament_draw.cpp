@@ -31,7 +31,8 @@ class Draw {
  public:
   Draw() {
     for (const auto& [type, persona] : TournamentData::data.personalities) {
-      if (type != Type::PLAYER) InsertAnywhere(engine::EnumName(type).starts_with("FILLER") ? others : contenders, persona);
+      if (type != Type::PLAYER)
+        InsertAnywhere(engine::EnumName(type).starts_with("FILLER") ? others : contenders, persona);
     }
     auto place = others.begin();
     for (const Tier tier : kRivalTiers) place = others.insert(place, TakeContender(tier)) + 1;

@@ -83,9 +83,13 @@ bool TournamentManager::IsLockedByAnticheat() { return stored::GetFlag(kLockedBy
 void TournamentManager::SetLockedByAnticheat(bool value) { stored::SetFlag(kLockedByAnticheatKey, value); }
 
 engine::DateTime TournamentManager::StoredInitializeTime() { return stored::GetTime(kStoredInitializeTimeKey); }
-void TournamentManager::SetStoredInitializeTime(engine::DateTime value) { stored::SetTime(kStoredInitializeTimeKey, value); }
+void TournamentManager::SetStoredInitializeTime(engine::DateTime value) {
+  stored::SetTime(kStoredInitializeTimeKey, value);
+}
 
 engine::DateTime TournamentManager::StoredLastSeasonEndTime() { return stored::GetTime(kStoredLastSeasonEndTimeKey); }
-void TournamentManager::SetStoredLastSeasonEndTime(engine::DateTime value) { stored::SetTime(kStoredLastSeasonEndTimeKey, value); }
+void TournamentManager::SetStoredLastSeasonEndTime(engine::DateTime value) {
+  stored::SetTime(kStoredLastSeasonEndTimeKey, value);
+}
 
 }  // namespace quillmar

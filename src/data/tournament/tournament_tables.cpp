@@ -34,7 +34,9 @@ void TournamentRewardsData::TournamentReward::Describe(engine::Fields& fields) {
   fields("type", type)("resType", resType)("amount", amount);
 }
 
-void TournamentRewardsData::TournamentTierReward::Describe(engine::Fields& fields) { fields("tier", tier)("rewards", rewards); }
+void TournamentRewardsData::TournamentTierReward::Describe(engine::Fields& fields) {
+  fields("tier", tier)("rewards", rewards);
+}
 
 void TournamentRewardsData::Describe(engine::Fields& fields) { fields("tierRewards", tierRewards); }
 

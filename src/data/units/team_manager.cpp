@@ -73,7 +73,9 @@ void TeamManager::LoadTeam() {
 
 void TeamManager::SaveTeam() const { stored::SetRecord(kRosterKey, Team); }
 
-std::string TeamManager::GetTeamInfo(std::string_view fallback) { return engine::prefs::GetString(kRosterKey, fallback); }
+std::string TeamManager::GetTeamInfo(std::string_view fallback) {
+  return engine::prefs::GetString(kRosterKey, fallback);
+}
 
 Roster TeamManager::GetTeam(std::string_view teamInfo) const {
   Roster team;

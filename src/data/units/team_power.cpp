@@ -53,7 +53,8 @@ void Apply(const Buff& buff, StatSheet& sheet) {
 
 }  // namespace
 
-int TeamManager::GetUnitPower(const UserUnitData& userUnit, const UnitData::UnitStarts& stats, const SkinData& skinData) {
+int TeamManager::GetUnitPower(const UserUnitData& userUnit, const UnitData::UnitStarts& stats,
+                              const SkinData& skinData) {
   StatSheet sheet = Measure(userUnit, stats);
   const auto counted = static_cast<int>(std::ranges::count_if(sheet, &UnitStats::Counts));
   const int share = counted == 0 ? 0 : stats.basePower / counted;

@@ -71,7 +71,9 @@ void UnitData::UnitStarts::Describe(engine::Fields& fields) {
   fields("passivePower", passivePower)("basePower", basePower);
 }
 
-int UnitData::StoredLevel(UnitType unitType) { return std::clamp(engine::prefs::GetInt(LevelKey(unitType), 1), 1, kMaxLevel); }
+int UnitData::StoredLevel(UnitType unitType) {
+  return std::clamp(engine::prefs::GetInt(LevelKey(unitType), 1), 1, kMaxLevel);
+}
 
 const UnitData::UnitStarts& UnitData::GetUnitStart(UnitType unitType) const {
   const UnitStarts* row = FindOnlyRow(unitStarts, &UnitStarts::unitType, unitType);

@@ -78,7 +78,9 @@ bool SPrefs::GetBool(std::string_view key, bool defaultValue) {
   return engine::ParseInt(Read(BOOL_SALT, key)).value_or(defaultValue ? 1 : 0) != 0;
 }
 
-std::string SPrefs::GetCipherText(std::string_view key) { return engine::prefs::GetString(StoredName(STRING_SALT, key)); }
+std::string SPrefs::GetCipherText(std::string_view key) {
+  return engine::prefs::GetString(StoredName(STRING_SALT, key));
+}
 
 bool SPrefs::HasKey(std::string_view key) {
   return std::ranges::any_of(kSalts,

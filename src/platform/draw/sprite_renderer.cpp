@@ -10,8 +10,8 @@ const bool kRegistered = Register<SpriteRenderer>();
 Box SpriteRenderer::TileBox() const {
   if (!sprite) return Box::Around({}, size.value_or(Vec2()));
   const Box bounds = sprite.bounds();
-  const Vec2 scale = size ? Vec2{size->x / bounds.size().x, size->y / bounds.size().y}
-                          : Vec2{1, 1} / kPictureUnitsPerWorldUnit;
+  const Vec2 scale =
+      size ? Vec2{size->x / bounds.size().x, size->y / bounds.size().y} : Vec2{1, 1} / kPictureUnitsPerWorldUnit;
   return {bounds.min * scale, bounds.max * scale};
 }
 
@@ -20,7 +20,9 @@ Affine SpriteRenderer::TileMatrix(int index) const {
   return Affine::From({shift, 0}, 0, {flipX ? -1.f : 1.f, flipY ? -1.f : 1.f});
 }
 
-Box SpriteRenderer::LocalBounds() const { return (TileMatrix(0) * TileBox()).Union(TileMatrix(repeat - 1) * TileBox()); }
+Box SpriteRenderer::LocalBounds() const {
+  return (TileMatrix(0) * TileBox()).Union(TileMatrix(repeat - 1) * TileBox());
+}
 
 void SpriteRenderer::Draw(Painter& painter, const Affine& matrix, Color tint) {
   if (!sprite && !size) return;

@@ -23,11 +23,17 @@ void CommandLine::AddOption(const std::string& name, T& value, const std::string
 }
 
 void CommandLine::Version(const std::string& text) { parser->set_version_flag("--version", text); }
-void CommandLine::Add(const std::string& name, bool& flag, const std::string& help) { parser->add_flag(name, flag, help); }
+void CommandLine::Add(const std::string& name, bool& flag, const std::string& help) {
+  parser->add_flag(name, flag, help);
+}
 void CommandLine::Add(const std::string& name, int& value, const std::string& help) { AddOption(name, value, help); }
-void CommandLine::Add(const std::string& name, std::uint64_t& value, const std::string& help) { AddOption(name, value, help); }
+void CommandLine::Add(const std::string& name, std::uint64_t& value, const std::string& help) {
+  AddOption(name, value, help);
+}
 void CommandLine::Add(const std::string& name, float& value, const std::string& help) { AddOption(name, value, help); }
-void CommandLine::Add(const std::string& name, std::string& value, const std::string& help) { AddOption(name, value, help); }
+void CommandLine::Add(const std::string& name, std::string& value, const std::string& help) {
+  AddOption(name, value, help);
+}
 
 void CommandLine::Add(const std::string& name, PixelSize& value, const std::string& help) {
   const auto read = [name, &value](const std::string& text) {

@@ -52,9 +52,8 @@ std::vector<float> Strengths(float seconds, int vibrato, bool fadeOut) {
 }  // namespace
 
 Tween Value(const Tracked& owner, float from, float to, float seconds, std::function<void(float)> set) {
-  return TweenState::Start(owner, seconds, [=]() -> TweenState::Show {
-    return [=](float t) { set(t == 1 ? to : Mix(from, to, t)); };
-  });
+  return TweenState::Start(owner, seconds,
+                           [=]() -> TweenState::Show { return [=](float t) { set(t == 1 ? to : Mix(from, to, t)); }; });
 }
 
 Tween Fade(Graphic& graphic, float alpha, float seconds) { return Field(graphic, graphic.color.a, alpha, seconds); }
@@ -63,49 +62,58 @@ Tween Tint(Graphic& graphic, Color color, float seconds) { return Field(graphic,
 
 Tween Move(Object& object, Vec2 to, float seconds) {
   const auto set = [&object](Vec2 place) { object.SetPosition(place); };
-  return To(object, to, seconds, [&object] { return object.position().xy(); }, set);
+  return To(
+      object, to, seconds, [&object] { return object.position().xy(); }, set);
 }
 
 Tween MoveX(Object& object, float x, float seconds) {
   const auto set = [&object](float value) { object.SetPosition(Vec2{value, object.position().y}); };
-  return To(object, x, seconds, [&object] { return object.position().x; }, set);
+  return To(
+      object, x, seconds, [&object] { return object.position().x; }, set);
 }
 
 Tween MoveY(Object& object, float y, float seconds) {
   const auto set = [&object](float value) { object.SetPosition(Vec2{object.position().x, value}); };
-  return To(object, y, seconds, [&object] { return object.position().y; }, set);
+  return To(
+      object, y, seconds, [&object] { return object.position().y; }, set);
 }
 
 Tween MoveLocal(Object& object, Vec2 to, float seconds) {
   const auto set = [&object](Vec2 place) { object.SetLocalPosition(place); };
-  return To(object, to, seconds, [&object] { return object.localPosition().xy(); }, set);
+  return To(
+      object, to, seconds, [&object] { return object.localPosition().xy(); }, set);
 }
 
 Tween MoveLocalX(Object& object, float x, float seconds) {
   const auto set = [&object](float value) { object.SetLocalPosition(Vec2{value, object.localPosition().y}); };
-  return To(object, x, seconds, [&object] { return object.localPosition().x; }, set);
+  return To(
+      object, x, seconds, [&object] { return object.localPosition().x; }, set);
 }
 
 Tween MoveLocalY(Object& object, float y, float seconds) {
   const auto set = [&object](float value) { object.SetLocalPosition(Vec2{object.localPosition().x, value}); };
-  return To(object, y, seconds, [&object] { return object.localPosition().y; }, set);
+  return To(
+      object, y, seconds, [&object] { return object.localPosition().y; }, set);
 }
 
 Tween MoveAnchored(Object& object, Vec2 to, float seconds) {
   const auto set = [&object](Vec2 place) { object.SetAnchoredPosition(place); };
-  return To(object, to, seconds, [&object] { return object.anchoredPosition(); }, set);
+  return To(
+      object, to, seconds, [&object] { return object.anchoredPosition(); }, set);
 }
 
 Tween Scale(Object& object, Vec2 to, float seconds) {
   const auto set = [&object](Vec2 scale) { object.SetLocalScale(scale); };
-  return To(object, to, seconds, [&object] { return object.localScale(); }, set);
+  return To(
+      object, to, seconds, [&object] { return object.localScale(); }, set);
 }
 
 Tween Scale(Object& object, float to, float seconds) { return Scale(object, Vec2{to, to}, seconds); }
 
 Tween Rotate(Object& object, float degrees, float seconds) {
   const auto set = [&object](float value) { object.SetLocalRotation(value); };
-  return To(object, degrees, seconds, [&object] { return object.localRotation(); }, set);
+  return To(
+      object, degrees, seconds, [&object] { return object.localRotation(); }, set);
 }
 
 Tween Jump(Object& object, Vec2 to, float height, int jumps, float seconds) {
@@ -122,14 +130,16 @@ Tween PunchScale(Object& object, Vec2 punch, float seconds, int vibrato, float e
   for (const float strength : Strengths(seconds, vibrato, true))
     peaks.push_back(punch * (strength > 0 ? strength : strength * elasticity));
   const auto set = [&object](Vec2 scale) { object.SetLocalScale(scale); };
-  return Swing(object, peaks, seconds, [&object] { return object.localScale(); }, set);
+  return Swing(
+      object, peaks, seconds, [&object] { return object.localScale(); }, set);
 }
 
 Tween ShakeRotation(Object& object, float seconds, float degrees, int vibrato, float randomness, bool fadeOut) {
   std::vector<float> peaks = Strengths(seconds, vibrato, fadeOut);
   for (float& peak : peaks) peak *= degrees * (1 - Random::Cosmetic().Value() * randomness / kPercent);
   const auto set = [&object](float value) { object.SetLocalRotation(value); };
-  return Swing(object, peaks, seconds, [&object] { return object.localRotation(); }, set);
+  return Swing(
+      object, peaks, seconds, [&object] { return object.localRotation(); }, set);
 }
 
 Tween ShakePosition(Object& object, float seconds, float distance, int vibrato, bool fadeOut) {
@@ -137,7 +147,8 @@ Tween ShakePosition(Object& object, float seconds, float distance, int vibrato, 
   for (const float strength : Strengths(seconds, vibrato, fadeOut))
     peaks.push_back(Vec2::FromDegrees(Random::Cosmetic().Range(-90.f, 90.f)) * (strength * distance));
   const auto set = [&object](Vec2 place) { object.SetAnchoredPosition(place); };
-  return Swing(object, peaks, seconds, [&object] { return object.anchoredPosition(); }, set);
+  return Swing(
+      object, peaks, seconds, [&object] { return object.anchoredPosition(); }, set);
 }
 
 }  // namespace engine::tween

@@ -97,10 +97,9 @@ bool LayoutGroup::ArrangeOnce() {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     Cell& cell = cells[i];
     cell.corner += origin;
-    const bool settled = i < placed.size() && placed[i].child == cell.child &&
-                         Distance(placed[i].corner, cell.corner) < kSlack &&
-                         Distance(placed[i].size, cell.size) < kSlack &&
-                         Distance(cell.child->size(), cell.size) < kSlack;
+    const bool settled =
+        i < placed.size() && placed[i].child == cell.child && Distance(placed[i].corner, cell.corner) < kSlack &&
+        Distance(placed[i].size, cell.size) < kSlack && Distance(cell.child->size(), cell.size) < kSlack;
     if (!settled) Place(*cell.child, cell.corner, cell.size);
     changed = changed || !settled;
   }
@@ -163,7 +162,9 @@ Vec2 Grid::Plan(std::vector<Cell>& cells, Vec2 room) const {
   const Vec2 pitch = size + gap;
   const int fitting = static_cast<int>((room.x + gap.x + kSlack) / std::max(pitch.x, 1.f));
   const int wide = std::clamp(columns > 0 ? columns : rows > 0 ? (count + rows - 1) / rows : fitting, 1, count);
-  const auto place = [&](int column, int row) { return pitch * Vec2{static_cast<float>(column), static_cast<float>(row)}; };
+  const auto place = [&](int column, int row) {
+    return pitch * Vec2{static_cast<float>(column), static_cast<float>(row)};
+  };
   for (int i = 0; i < count; ++i) {
     cells[i].corner = place(i % wide, i / wide);
     cells[i].size = size;

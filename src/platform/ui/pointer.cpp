@@ -54,8 +54,9 @@ class Gesture {
     const Vec2 way = pointer.position - pointer.start;
     const Object* dragged = Bubble(hit, [way](const PointerHandler& each) { return each.TakesDrag(way); });
     if (!dragged) return;
-    dragHandlers = HandlersOn(
-        *dragged, [](const PointerHandler& each) { return each.TakesDrag({1, 0}) || each.TakesDrag({0, 1}); });
+    dragHandlers = HandlersOn(*dragged, [](const PointerHandler& each) {
+      return each.TakesDrag({1, 0}) || each.TakesDrag({0, 1});
+    });
     if (dragged != pressed) Tell(std::exchange(pressHandlers, {}), &PointerHandler::OnPointerUp, pointer);
     Tell(dragHandlers, &PointerHandler::OnBeginDrag, pointer);
   }

@@ -87,9 +87,8 @@ void FIRhelper::OnStart() {
   checkUpdate();
   statusInitFir = isFetchConfig = 0;
   dependencyStatus = Analytics::kUnavailableOther;
-  Analytics::Get().CheckDependencies([self = Instance()](int status) {
-    Post(self, [status](FIRhelper& helper) { helper.OnDependencies(status); });
-  });
+  Analytics::Get().CheckDependencies(
+      [self = Instance()](int status) { Post(self, [status](FIRhelper& helper) { helper.OnDependencies(status); }); });
 }
 
 void FIRhelper::OnDestroy() {
@@ -141,7 +140,8 @@ void FIRhelper::FetchConfig() {
 }
 
 void FIRhelper::checkcounty() {
-  CallLater("checkCoty", kCountryCheckDelay, [this] { checkCoty(); }, engine::Clock::kReal);
+  CallLater(
+      "checkCoty", kCountryCheckDelay, [this] { checkCoty(); }, engine::Clock::kReal);
 }
 
 void FIRhelper::checkCoty() {

@@ -16,10 +16,11 @@ const engine::Setting<std::string> appID{"attribution.appId", "The app's id with
 MediaSourceType SourceNamed(std::string_view name) {
   using enum MediaSourceType;
   constexpr std::pair<std::string_view, MediaSourceType> kEndings[] = {
-      {"googleadwords_int", googleadwords_int}, {"mintegral_int", mintegral_int}, {"applovin_int", applovin_int},
-      {"Facebook Ads", Facebook_Ads}, {"unityads_int", unityads_int}, {"af_cross_promotion", af_cross_promotion},
-      {"ironsource_int", ironsource_int}, {"bytedanceglobal_int", bytedanceglobal_int},
-      {"restricted", googleadwords_int}, {"Apple Search Ads", Apple_Search_Ads}};
+      {"googleadwords_int", googleadwords_int}, {"mintegral_int", mintegral_int},
+      {"applovin_int", applovin_int},           {"Facebook Ads", Facebook_Ads},
+      {"unityads_int", unityads_int},           {"af_cross_promotion", af_cross_promotion},
+      {"ironsource_int", ironsource_int},       {"bytedanceglobal_int", bytedanceglobal_int},
+      {"restricted", googleadwords_int},        {"Apple Search Ads", Apple_Search_Ads}};
   for (const auto& [ending, source] : kEndings) {
     if (name.ends_with(ending)) return source;
   }
@@ -46,7 +47,8 @@ void AppsFlyerHelperScript::Describe(engine::Fields& fields) {
 void AppsFlyerHelperScript::OnStart() {
   if (Instance() != this) return;
   InstallAttribution::Get().StartAdRevenue();
-  InstallAttribution::Get().Start({"", devKey.Get(), appID.Get(), isDebug, {getConversionData ? this : nullptr, *this}});
+  InstallAttribution::Get().Start(
+      {"", devKey.Get(), appID.Get(), isDebug, {getConversionData ? this : nullptr, *this}});
 }
 
 void AppsFlyerHelperScript::onConversionDataSuccess(const std::string& conversionData) {

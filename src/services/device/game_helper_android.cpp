@@ -34,7 +34,9 @@ void GameHelperAndroid::setupEnviromentNotify(const std::string& nameAc, const s
 }
 
 void GameHelperAndroid::setupLocalNotifyNotify(const std::string& dataNoti) { Device().setupPushNotify(dataNoti); }
-void GameHelperAndroid::synchronizeTime(std::int64_t timestampMilisecond) { Device().setTimeLocal(timestampMilisecond); }
+void GameHelperAndroid::synchronizeTime(std::int64_t timestampMilisecond) {
+  Device().setTimeLocal(timestampMilisecond);
+}
 std::int64_t GameHelperAndroid::CurrentTimeMilisReal() { return Device().getTimeLocal(); }
 
 void GameHelperAndroid::setRemoveAds4OpenAds(int isRemove) {

@@ -30,7 +30,8 @@ constexpr std::size_t kShortestList = 11, kShortestPkg = 5, kPrefetchedIcons = 5
 Games GamesOf(const Json& list) {
   Games games;
   if (const Json* entries = list.Find("games")) {
-    for (const Json& entry : entries->items()) games.push_back(std::make_shared<PromoGameOb>(PromoGameOb::FromJson(entry)));
+    for (const Json& entry : entries->items())
+      games.push_back(std::make_shared<PromoGameOb>(PromoGameOb::FromJson(entry)));
   }
   return games;
 }
@@ -48,7 +49,8 @@ Games StoredGames() {
 bool IsUntapped(const Game& game) { return !engine::Contains(prefs::GetString(kClicks), game->pkg); }
 
 bool HasCachedIcon(const Game& game) {
-  return engine::files::Exists(DownLoadUtil::pathCache() + "/" + ImageLoader::url2nameData(game->icons, DownLoadUtil::kImage));
+  return engine::files::Exists(DownLoadUtil::pathCache() + "/" +
+                               ImageLoader::url2nameData(game->icons, DownLoadUtil::kImage));
 }
 
 /// The size of the list when it is not there.
@@ -136,9 +138,11 @@ void FIRhelper::downLoadIconPromoGame(const Games& games, const std::string& sta
 
 void FIRhelper::onClickPromoGame(const PromoGameOb& game) {
   const std::string pkg = game.pkg, link = game.link;  // choosing the next game may free this one
-  prefs::SetString(kClicks, fmt::format("{};{},{}", prefs::GetString(kClicks), pkg, GameHelper::CurrentTimeMilisReal()));
+  prefs::SetString(kClicks,
+                   fmt::format("{};{},{}", prefs::GetString(kClicks), pkg, GameHelper::CurrentTimeMilisReal()));
   logEvent("click_promo");
-  engine::InstallAttribution::Get().AttributeAndOpenStore(game.appid, kPromoCampaign, {{kPromoSource, AppConfig::appid}});
+  engine::InstallAttribution::Get().AttributeAndOpenStore(game.appid, kPromoCampaign,
+                                                          {{kPromoSource, AppConfig::appid}});
   if (!gamePromoCurr || gamePromoCurr->name == game.name) nextGamePromo();
   if (link.size() >= kShortestAddress) return GameHelper::gotoLink(link);
   GameHelper::gotoStore(pkg);

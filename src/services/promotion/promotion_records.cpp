@@ -21,7 +21,8 @@ PromoGameOb PromoGameOb::FromJson(const engine::Json& entry) {
 }
 
 engine::Json PromoGameOb::ToJson() const {
-  return engine::Json::Object({{"pkg", pkg}, {"name", name}, {"appid", appid}, {"icon", icons}, {"link", link}, {"des", des}});
+  return engine::Json::Object(
+      {{"pkg", pkg}, {"name", name}, {"appid", appid}, {"icon", icons}, {"link", link}, {"des", des}});
 }
 
 void PromoGameOb::setImg(std::string text) {

@@ -98,7 +98,8 @@ void PromoGame::OnEnable() {
 }
 
 void PromoGame::RecordImpression() const {
-  engine::InstallAttribution::Get().RecordCrossPromoteImpression(gameOb->appid, kPromoCampaign, {{kPromoSource, AppConfig::appid}});
+  engine::InstallAttribution::Get().RecordCrossPromoteImpression(gameOb->appid, kPromoCampaign,
+                                                                 {{kPromoSource, AppConfig::appid}});
 }
 
 void WrapperBtOtherGame::OnStart() {

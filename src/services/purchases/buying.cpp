@@ -82,7 +82,8 @@ void InappHelper::handlePurchaseSuc(const engine::Product& product) {
 }
 
 void InappHelper::handlePurchaseFaild(const engine::Product& product, const std::string& reason) {
-  engine::LogInfo("vormsdk: handlePurchaseFaild: Product: '{}', PurchaseFailureReason: {}", product.definition.id, reason);
+  engine::LogInfo("vormsdk: handlePurchaseFaild: Product: '{}', PurchaseFailureReason: {}", product.definition.id,
+                  reason);
   if (!IsOpenPurchase(product)) return;
   LogSkuEvent("IAP_fail_", product.definition.id);
   AnswerBuyer(0, product.definition.id);
@@ -91,14 +92,16 @@ void InappHelper::handlePurchaseFaild(const engine::Product& product, const std:
 void InappHelper::ReportPurchase(const engine::Product& product) const {
   const std::string &sku = product.definition.id, &currency = product.isoCurrencyCode;
   const double price = product.localizedPrice;
-  FIRhelper::logEvent("IAP_suc_purchase",
-                      {{"product_id", sku}, {"quantity", 1}, {"price", price}, {"currency", currency}, {"value", price}});
+  FIRhelper::logEvent(
+      "IAP_suc_purchase",
+      {{"product_id", sku}, {"quantity", 1}, {"price", price}, {"currency", currency}, {"value", price}});
   LogSkuEvent("IAP_suc_", sku);
   const auto root = SDKManager::Instance();
   if (root->mediaType == MediaSourceType::Facebook_Ads && engine::Contains(root->mediaCampain, "_iap"))
     LogSkuEvent("IAP_suc_fb_", sku);
   AppsFlyerHelperScript::logPurchase(sku, engine::FormatArg(price).ToString(), currency);
-  Myapi::LogEventApi::Instance().logInApp(sku, product.transactionId, "", currency, static_cast<float>(price), buyWhere);
+  Myapi::LogEventApi::Instance().logInApp(sku, product.transactionId, "", currency, static_cast<float>(price),
+                                          buyWhere);
   AdjustHelper::LogEvent(AdjustEventName::Inapp, {{"producId", sku}});
 }
 

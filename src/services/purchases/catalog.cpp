@@ -69,7 +69,8 @@ InappCountryOb ReadCountry(const std::string& code, const Json& group) {
   if (!group.IsObject()) throw engine::JsonError("the group " + code + " is no object");
   InappCountryOb country;
   country.countryCode = code;
-  for (const auto& [key, type] : {std::pair{"sub", PkgObject::kSubscription}, {"consum", PkgObject::kConsumable},
+  for (const auto& [key, type] : {std::pair{"sub", PkgObject::kSubscription},
+                                  {"consum", PkgObject::kConsumable},
                                   {"non_consum", PkgObject::kNonConsumable}}) {
     if (const Json* packages = group.Find(key)) {
       for (const Json& object : packages->items()) AddPackage(object, type, country);

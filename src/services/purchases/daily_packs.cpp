@@ -77,7 +77,8 @@ void InappHelper::OnServerTime(bool ok, std::int64_t milliseconds) {
     root->timeWhenGetOnline = static_cast<int>(GameHelper::CurrentTimeMilisReal() / TimeSpan::kMinute);
     checkFakeSub();
   } else if (countTryCheckFakeSub < kMostTimeRequests) {
-    CallLater("checkTime4FakeSub", kRetrySeconds, [this] { checkTime4FakeSub(); }, engine::Clock::kReal);
+    CallLater(
+        "checkTime4FakeSub", kRetrySeconds, [this] { checkTime4FakeSub(); }, engine::Clock::kReal);
   }
 }
 

@@ -60,7 +60,8 @@ void TryFile(const engine::Action& work) {
 
 engine::ProductType TypeOf(const PkgObject& pkg) {
   if (pkg.typeInapp == PkgObject::kNonConsumable) return engine::ProductType::kNonConsumable;
-  return pkg.typeInapp == PkgObject::kSubscription ? engine::ProductType::kSubscription : engine::ProductType::kConsumable;
+  return pkg.typeInapp == PkgObject::kSubscription ? engine::ProductType::kSubscription
+                                                   : engine::ProductType::kConsumable;
 }
 
 }  // namespace
@@ -84,8 +85,8 @@ void InappHelper::LoadCatalog() {
 void InappHelper::OnStart() {
   if (Instance() != this) return;
   engine::Store::Get().InitializeServices("production", engine::Owned(this, [this](bool ok) {
-    if (ok) StartStore();
-  }));
+                                            if (ok) StartStore();
+                                          }));
 }
 
 void InappHelper::StartStore() {

@@ -79,7 +79,8 @@ constexpr TextSetting kFloors[] = {
     {"cf_gift", &Cf::stepFloorECPMGift},
 };
 
-void Apply(const Json& settings, std::span<const NumberSetting> numbers, std::span<const TextSetting> texts, Cf& record) {
+void Apply(const Json& settings, std::span<const NumberSetting> numbers, std::span<const TextSetting> texts,
+           Cf& record) {
   constexpr std::int64_t kLargest = std::numeric_limits<int>::max();
   for (const auto& [key, field, factor] : numbers) {
     if (const Json* value = settings.Find(key))
@@ -104,7 +105,8 @@ void ApplyRevenueSettings(const Json& settings) {
 }
 
 /// Visits the settings of each country that the table's member names list.
-void ForEachCountry(const Json& table, const std::function<void(const std::string& code, const Json& settings)>& visit) {
+void ForEachCountry(const Json& table,
+                    const std::function<void(const std::string& code, const Json& settings)>& visit) {
   for (const auto& [codes, settings] : table.members()) {
     if (!settings.IsObject()) throw engine::JsonError("the settings of " + codes + " are no object");
     for (const std::string& code : engine::Split(codes, ",")) visit(code, settings);

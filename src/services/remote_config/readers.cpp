@@ -98,7 +98,8 @@ void FIRhelper::checkUpdate() {
   const bool isOffer = status == UpdateGameController::kOffered;
   if (version < AppConfig::verapp || age < prefs::GetInt("update_day_cf") || status == 0) return;
   if (isOffer && !IsOfferDue()) return;
-  const std::string gameid = prefs::GetString("update_gameid", AppConfig::appid), link = prefs::GetString("update_link");
+  const std::string gameid = prefs::GetString("update_gameid", AppConfig::appid),
+                    link = prefs::GetString("update_link");
   const auto root = SDKManager::Instance();
   if (!root || (gameid.size() < kShortestGameId && link.size() < kShortestAddress)) return;
   root->showUpdate(version, status, gameid, link, prefs::GetString("update_title"), prefs::GetString("update_des"));
@@ -114,7 +115,8 @@ void parserOpenAds() {
   const auto list = ads && ads->HasHouseAds() ? RemoteObject(kKey) : std::nullopt;
   if (!list || IntOr0(*list, "ver") <= prefs::GetInt("mem_ver_myopen") || !list->Find("games")) return;
   std::vector<AdsSeam::HouseAd> entries;
-  for (const Json& game : (*list)["games"].items()) entries.push_back({TextOr(game, "linkAds"), TextOr(game, "gameId")});
+  for (const Json& game : (*list)["games"].items())
+    entries.push_back({TextOr(game, "linkAds"), TextOr(game, "gameId")});
   prefs::SetString("mem_data_myopen_ad", RemoteText(kKey));
   prefs::SetInt("mem_ver_myopen", IntOr0(*list, "ver"));
   ads->SetHouseAds(entries);
@@ -140,7 +142,8 @@ void parserMoregame() {
 void parserCfGame() {
   if (prefs::GetInt("lv_show_request_idfa", 2) >= 1) CopyInt("level_show_request_IDFA_iOS", "lv_show_request_idfa");
   CopyText("LvShowRate", "mem_lv_showrate");
-  for (const char* key : {"cf_count_open_checkcon", "cf_lv_checkcon", "cf_adcanvas_enable", "cf_adcanvas_alshow", "cf_adcanvas_click"})
+  for (const char* key :
+       {"cf_count_open_checkcon", "cf_lv_checkcon", "cf_adcanvas_enable", "cf_adcanvas_alshow", "cf_adcanvas_click"})
     CopyInt(key, key);
   CopyText("cf_url_mylog", "mem_url_log");
   CopyInt("is_unload_when_lowmem", "is_unload_when_lowmem");

@@ -32,7 +32,8 @@ void SDKManager::DecideFirstAdWait() {
   if (AdsSeam::removal().isRemoved()) {
     engine::LogInfo("vormsdk: sdkmanager removeads not show first");
     tcheckFirstShow = kWaitIsOver;
-  } else if (const int answer = AdsSeam::current ? AdsSeam::current->isShowOpenAds(true) : 0; answer < kWaitAfterSplash) {
+  } else if (const int answer = AdsSeam::current ? AdsSeam::current->isShowOpenAds(true) : 0;
+             answer < kWaitAfterSplash) {
     engine::LogInfo("vormsdk: sdkmanager isshowopen={}", answer);
     tcheckFirstShow = kWaitIsOver;
   }

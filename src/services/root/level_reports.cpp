@@ -20,12 +20,18 @@ void LogLevelEvent(const std::string& mode, int level, std::string_view word) {
 
 std::vector<std::string_view> ResultWords(LevelPassStatus state) {
   switch (state) {
-    case LevelPassStatus::Win: return {"win"};
-    case LevelPassStatus::WinAgain: return {"win", "winagain"};
-    case LevelPassStatus::Lose: return {"lose"};
-    case LevelPassStatus::LoseAgain: return {"lose", "loseagain"};
-    case LevelPassStatus::Skip: return {"skip"};
-    default: return {"endother"};
+    case LevelPassStatus::Win:
+      return {"win"};
+    case LevelPassStatus::WinAgain:
+      return {"win", "winagain"};
+    case LevelPassStatus::Lose:
+      return {"lose"};
+    case LevelPassStatus::LoseAgain:
+      return {"lose", "loseagain"};
+    case LevelPassStatus::Skip:
+      return {"skip"};
+    default:
+      return {"endother"};
   }
 }
 

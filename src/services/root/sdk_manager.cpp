@@ -26,8 +26,8 @@ namespace {
 namespace prefs = engine::prefs;
 
 const bool kRegistered = engine::Register<SDKManager>();
-const engine::Setting<std::string> kTestDevices{"device.testIds",
-                                                "Devices whose purchases stay out of the analytics, separated by commas."};
+const engine::Setting<std::string> kTestDevices{
+    "device.testIds", "Devices whose purchases stay out of the analytics, separated by commas."};
 
 constexpr float kSplashSeconds = 3, kShortestSplashSeconds = 2;
 constexpr float kLoginDelay = 2.05f, kResendDelay = 5;
@@ -72,7 +72,9 @@ void SDKManager::OnWake() {
   GameRes::transLevelOld2New();
   flagNewDay = BeginsNewDay();
   statusCheckFollowPlay = prefs::GetInt("mem_status_play");
-  Seam::Get().replacementFont = [font = ReplacementFont{FontNamed(fontReplace), fontSize, lineSpacing}] { return font; };
+  Seam::Get().replacementFont = [font = ReplacementFont{FontNamed(fontReplace), fontSize, lineSpacing}] {
+    return font;
+  };
   engine::Window::LowMemory().Subscribe(this, [this] { OnLowMemory(); });
 }
 
@@ -127,7 +129,8 @@ void SDKManager::OnLowMemory() {
 }
 
 bool SDKManager::isDeviceTest() const {
-  return std::ranges::count(engine::SplitSkippingEmpty(kTestDevices.Get(), ","), engine::DevicePlugin::Get().DeviceId()) > 0;
+  return std::ranges::count(engine::SplitSkippingEmpty(kTestDevices.Get(), ","),
+                            engine::DevicePlugin::Get().DeviceId()) > 0;
 }
 
 void SDKManager::Screenshot(TakeScreenShootCallback cb) { StartRoutine(TakeScreenshot(std::move(cb))); }

@@ -10,8 +10,8 @@ using engine::Json;
 using engine::TextPairs;
 
 const bool kRegistered = engine::Register<LocalAttribution>();
-const engine::Setting<std::string> kConversion{"attribution.conversion",
-                                               "The JSON text by which the stand-in tells where the install came from."};
+const engine::Setting<std::string> kConversion{
+    "attribution.conversion", "The JSON text by which the stand-in tells where the install came from."};
 
 constexpr const char *kFirst = "token_attribution", *kSecond = "install_attribution";
 
@@ -48,8 +48,10 @@ void LocalAttribution::SendEvent(const std::string& name, const TextPairs& param
 
 void LocalAttribution::LogAdRevenue(const AdRevenue& revenue) {
   Record(kSecond, "ad_revenue",
-         With(revenue.extra, {{"network", revenue.network}, {"kind", static_cast<int>(revenue.kind)},
-                              {"revenue", revenue.revenue}, {"currency", revenue.currency}}));
+         With(revenue.extra, {{"network", revenue.network},
+                              {"kind", static_cast<int>(revenue.kind)},
+                              {"revenue", revenue.revenue},
+                              {"currency", revenue.currency}}));
 }
 
 void LocalAttribution::RecordCrossPromoteImpression(const std::string& appId, const std::string& campaign,
@@ -69,7 +71,8 @@ TextPairs LocalAttribution::CallbackStringToDictionary(const std::string& text) 
     return {};
   }
   TextPairs entries;
-  for (const auto& [name, value] : object->members()) entries.emplace_back(name, value.IsText() ? value.AsText() : value.Dump());
+  for (const auto& [name, value] : object->members())
+    entries.emplace_back(name, value.IsText() ? value.AsText() : value.Dump());
   return entries;
 }
 

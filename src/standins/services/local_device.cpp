@@ -35,7 +35,8 @@ std::string Locale() {
 
 /// "repeat" lists days of the week, 1 for Sunday to 7; an empty one means every day.
 bool IsDue(const Json& notification, DateTime since, DateTime now) {
-  const DateTime due = now.Date().AddHours(notification["hour"].AsNumber()).AddMinutes(notification["minus"].AsNumber());
+  const DateTime due =
+      now.Date().AddHours(notification["hour"].AsNumber()).AddMinutes(notification["minus"].AsNumber());
   const std::string& days = notification["repeat"].AsText();
   return since < due && due <= now &&
          (days.empty() || engine::Contains(days, std::to_string(static_cast<int>(now.Weekday()) + 1)));
@@ -70,7 +71,9 @@ void LocalDevice::getAdsIdentify() {
 }
 
 std::int64_t LocalDevice::getTimeLocal() { return engine::wall_clock::UnixMilliseconds() + clockOffset; }
-void LocalDevice::setTimeLocal(std::int64_t milliseconds) { clockOffset = milliseconds - engine::wall_clock::UnixMilliseconds(); }
+void LocalDevice::setTimeLocal(std::int64_t milliseconds) {
+  clockOffset = milliseconds - engine::wall_clock::UnixMilliseconds();
+}
 
 void LocalDevice::setupEnviromentNotify(const std::string& nameAc, const std::string& nameIcon) {
   engine::LogInfo("device: notifications open {} and show {}", nameAc, nameIcon);
@@ -80,7 +83,8 @@ void LocalDevice::setupPushNotify(const std::string& dataNoti) { prefs::SetStrin
 
 void LocalDevice::OnStart() {
   lastLook = engine::wall_clock::LocalNow();
-  CallRepeating("Notify", kLookSeconds, kLookSeconds, [this] { ShowDueNotifications(); }, engine::Clock::kReal);
+  CallRepeating(
+      "Notify", kLookSeconds, kLookSeconds, [this] { ShowDueNotifications(); }, engine::Clock::kReal);
 }
 
 void LocalDevice::ShowDueNotifications() {
@@ -104,10 +108,16 @@ void LocalDevice::OpenStorePage(const std::string& link) {
   Toast(sdk::MutilLanguage::getStringWithKeyNormal("standin_store_page"));
 }
 
-void LocalDevice::Share(const engine::SharedItem& item) { engine::LogInfo("device: share {} {}", item.subject, item.url); }
-void LocalDevice::vibrate(int amplitude, int milliseconds) { engine::LogInfo("device: vibrate {} for {} ms", amplitude, milliseconds); }
+void LocalDevice::Share(const engine::SharedItem& item) {
+  engine::LogInfo("device: share {} {}", item.subject, item.url);
+}
+void LocalDevice::vibrate(int amplitude, int milliseconds) {
+  engine::LogInfo("device: vibrate {} for {} ms", amplitude, milliseconds);
+}
 void LocalDevice::switchFlash(bool isOn) { engine::LogInfo("device: flash {}", isOn); }
-void LocalDevice::ScreenInfo() { engine::LogInfo("device: screen {} by {}", engine::ScreenSize().x, engine::ScreenSize().y); }
+void LocalDevice::ScreenInfo() {
+  engine::LogInfo("device: screen {} by {}", engine::ScreenSize().x, engine::ScreenSize().y);
+}
 int LocalDevice::getFreeMem() { return kAmpleMegabytes; }
 
 }  // namespace quillmar

@@ -19,7 +19,8 @@ using engine::Product;
 using engine::ProductType;
 
 const bool kRegistered = engine::Register<LocalStore>();
-const engine::Setting<std::string> kFailure{"store.failure", "What the store stand-in fails at.", {"nothing", "start", "purchase"}};
+const engine::Setting<std::string> kFailure{
+    "store.failure", "What the store stand-in fails at.", {"nothing", "start", "purchase"}};
 
 constexpr int kTransactionDigits = 16;
 
@@ -32,7 +33,9 @@ bool IsOwned(const Product& product) {
 
 }  // namespace
 
-void LocalStore::Describe(engine::Fields& fields) { fields("listings", listings)("unlisted", unlisted)("sheet", sheet); }
+void LocalStore::Describe(engine::Fields& fields) {
+  fields("listings", listings)("unlisted", unlisted)("sheet", sheet);
+}
 
 void LocalStore::Listen(engine::Messages& messages) {
   messages("Buy", [this] { Buy(); })("Cancel", [this] { Cancel(); });
@@ -42,7 +45,8 @@ void LocalStore::InitializeServices(const std::string& /*environment*/, std::fun
   Later([done] { done(true); });
 }
 
-void LocalStore::Initialize(std::vector<engine::ProductDefinition> definitions, engine::Ref<engine::StoreListener> heard) {
+void LocalStore::Initialize(std::vector<engine::ProductDefinition> definitions,
+                            engine::Ref<engine::StoreListener> heard) {
   listener = heard;
   Later([this, definitions = std::move(definitions)] {
     if (!listener) return;
@@ -80,7 +84,8 @@ void LocalStore::ReadReceipt(Product& product) const {
 }
 
 void LocalStore::InitiatePurchase(const std::string& productId) {
-  const auto product = std::ranges::find_if(products, [&](const Product& each) { return each.definition.id == productId; });
+  const auto product =
+      std::ranges::find_if(products, [&](const Product& each) { return each.definition.id == productId; });
   if (product == products.end()) return Fail(MakeProduct({productId}), "ProductUnavailable");
   if (asking) return Fail(*product, "ExistingPurchasePending");
   ReadReceipt(*product);

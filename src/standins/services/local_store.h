@@ -24,7 +24,8 @@ class LocalStore : public ServiceStandIn, public engine::Store {
   };
 
   void InitializeServices(const std::string& environment, std::function<void(bool ok)> done) override;
-  void Initialize(std::vector<engine::ProductDefinition> definitions, engine::Ref<engine::StoreListener> heard) override;
+  void Initialize(std::vector<engine::ProductDefinition> definitions,
+                  engine::Ref<engine::StoreListener> heard) override;
   const std::vector<engine::Product>& Products() const override { return products; }
   void InitiatePurchase(const std::string& productId) override;
 

@@ -25,10 +25,13 @@ void ServiceStandIn::Record(std::string_view service, std::string_view name, con
   const std::string path = engine::data_folder::PathOf("events.jsonl");
   std::ofstream file(path, std::ios::app);
   file << engine::Json::Object({{"service", service}, {"name", name}, {"parameters", parameters}}).Dump() << std::endl;
-  if (file.tellp() >= kLargestEventFile) std::rename(path.c_str(), engine::data_folder::PathOf("events.old.jsonl").c_str());
+  if (file.tellp() >= kLargestEventFile)
+    std::rename(path.c_str(), engine::data_folder::PathOf("events.old.jsonl").c_str());
 }
 
-void ServiceStandIn::Toast(std::string message) const { object().GetInChildren<StandInToast>()->Show(std::move(message)); }
+void ServiceStandIn::Toast(std::string message) const {
+  object().GetInChildren<StandInToast>()->Show(std::move(message));
+}
 
 std::string ServiceStandIn::RandomHex(int digits) {
   constexpr std::string_view kDigits = "0123456789abcdef";
@@ -37,7 +40,9 @@ std::string ServiceStandIn::RandomHex(int digits) {
   return text;
 }
 
-void StandInToast::Describe(engine::Fields& fields) { fields("banner", banner)("message", message)("seconds", seconds); }
+void StandInToast::Describe(engine::Fields& fields) {
+  fields("banner", banner)("message", message)("seconds", seconds);
+}
 
 void StandInToast::Show(std::string text) {
   waiting.push_back(std::move(text));

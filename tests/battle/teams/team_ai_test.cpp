@@ -57,14 +57,11 @@ TEST_F(TeamAiTest, ItWeighsTheArmiesDifferentlyUnderFire) {
   level().enemyTeam.aiAttackMilitaryPopulationTarget = 8;
   RunFor(11);
   const TeamAi ai(enemies());
-  for (const Case& c : {Case{6, 10, 25, true, false, false, false, false},
-                        Case{5, 10, 25, true, false, true, false, false},
-                        Case{2, 10, 35, true, false, false, false, true},
-                        Case{6, 8, 25, true, true, false, true, false},
-                        Case{6, 10, 15, false, false, true, false, true},
-                        Case{0, 1, 15, false, false, true, false, true},
-                        Case{6, 0, 25, false, true, false, false, false},
-                        Case{9, 10, 15, false, false, false, true, false}}) {
+  for (const Case& c :
+       {Case{6, 10, 25, true, false, false, false, false}, Case{5, 10, 25, true, false, true, false, false},
+        Case{2, 10, 35, true, false, false, false, true}, Case{6, 8, 25, true, true, false, true, false},
+        Case{6, 10, 15, false, false, true, false, true}, Case{0, 1, 15, false, false, true, false, true},
+        Case{6, 0, 25, false, true, false, false, false}, Case{9, 10, 15, false, false, false, true, false}}) {
     SCOPED_TRACE(fmt::format("{} against {}", c.own, c.theirs));
     enemies().militaryPopulation = c.own;
     friends().militaryPopulation = c.theirs;

@@ -36,9 +36,7 @@ class BitmapPicture : public Picture {
   explicit BitmapPicture(Bitmap bitmap)
       : Picture(static_cast<float>(bitmap.width), static_cast<float>(bitmap.height), 1), source(std::move(bitmap)) {}
 
-  Bitmap Rasterize(int pixelWidth, int pixelHeight) const override {
-    return Resized(source, pixelWidth, pixelHeight);
-  }
+  Bitmap Rasterize(int pixelWidth, int pixelHeight) const override { return Resized(source, pixelWidth, pixelHeight); }
 
  private:
   Bitmap source;

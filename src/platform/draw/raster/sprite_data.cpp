@@ -33,7 +33,8 @@ SpriteData& WhiteSprite() {
 }
 
 SpriteData& DiscSprite() {
-  static SpriteData disc{Box::Around({}, {DiscPicture::kSize, DiscPicture::kSize}), {}, std::make_unique<DiscPicture>()};
+  static SpriteData disc{
+      Box::Around({}, {DiscPicture::kSize, DiscPicture::kSize}), {}, std::make_unique<DiscPicture>()};
   return disc;
 }
 

@@ -68,7 +68,8 @@ std::string Recoloured(std::string value, const Palette& palette) {
   for (std::size_t at = value.find('#'); at != std::string::npos; at = value.find('#', at + 1)) {
     std::string colour = value.substr(at, kPaletteColourLength);
     for (char& digit : colour) digit = static_cast<char>(std::tolower(static_cast<unsigned char>(digit)));
-    if (const auto found = palette.find(colour); found != palette.end()) value.replace(at, kPaletteColourLength, found->second);
+    if (const auto found = palette.find(colour); found != palette.end())
+      value.replace(at, kPaletteColourLength, found->second);
   }
   return value;
 }
@@ -89,7 +90,7 @@ class SvgFile::Writer {
     std::string body = std::move(out);
     const Frame frame = ReadFrame(picture);
     out = fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"><defs>)", width,
-                       height, frame.x, frame.y, frame.width, frame.height);
+                      height, frame.x, frame.y, frame.width, frame.height);
     for (std::size_t i = 0; i < gradients.size(); ++i) Gradient(i);  // A gradient may link to more.
     return out + "</defs>" + body + "</g></svg>";
   }
@@ -171,7 +172,8 @@ class SvgFile::Writer {
   /// Gradients get new ids, since they may come from several files.
   std::string GradientId(const XmlElement& from, std::string_view link) {
     const Target gradient = Resolve(from, link);
-    if (!IsGradient(*gradient.element)) Fail(from, fmt::format("\"{}\" is no gradient; clips, masks and filters are not drawn", link));
+    if (!IsGradient(*gradient.element))
+      Fail(from, fmt::format("\"{}\" is no gradient; clips, masks and filters are not drawn", link));
     const std::size_t index = std::find(gradients.begin(), gradients.end(), gradient) - gradients.begin();
     if (index == gradients.size()) gradients.push_back(gradient);
     return fmt::format("g{}", index);
@@ -215,7 +217,8 @@ class SvgFile::Writer {
   int useDepth = 0;
 };
 
-SvgFile::SvgFile(std::string_view text, OpenLinked openLinked) : linkedFile(std::move(openLinked)), root(ParseXml(text)) {
+SvgFile::SvgFile(std::string_view text, OpenLinked openLinked)
+    : linkedFile(std::move(openLinked)), root(ParseXml(text)) {
   if (root.name != "svg") Fail(root, "expected <svg>");
   Index(root);
 }

@@ -50,7 +50,8 @@ Bitmap WithBorder(const Bitmap& bitmap) {
   Bitmap result(bitmap.width + 2 * kBorder, bitmap.height + 2 * kBorder);
   for (int y = 0; y < result.height; ++y) {
     const int row = std::clamp(y - kBorder, 0, bitmap.height - 1);
-    for (int x = 0; x < result.width; ++x) result.At(x, y) = bitmap.At(std::clamp(x - kBorder, 0, bitmap.width - 1), row);
+    for (int x = 0; x < result.width; ++x)
+      result.At(x, y) = bitmap.At(std::clamp(x - kBorder, 0, bitmap.width - 1), row);
   }
   return result;
 }
@@ -82,7 +83,8 @@ void TextureCache::BeginFrame(float canvasScale) {
     atlas = CreateTexture(packer.width(), packer.height());
   }
   if (frame % kIdleFrames == 0) {
-    std::erase_if(entries, [this](auto& item) { return item.second.own && item.second.lastFrame < frame - kIdleFrames; });
+    std::erase_if(entries,
+                  [this](auto& item) { return item.second.own && item.second.lastFrame < frame - kIdleFrames; });
   }
 }
 

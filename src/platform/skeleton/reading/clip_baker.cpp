@@ -80,7 +80,8 @@ std::vector<SkeletonEvent> EventsOf(const skeleton_file::Clip& written) {
   if (written.gait && written.gait->step) {
     const std::size_t feet = written.gait->feet.size();
     for (std::size_t i = 0; i < feet; ++i)
-      events.emplace_back(written.gait->step->event).time += written.length * static_cast<float>(i) / static_cast<float>(feet);
+      events.emplace_back(written.gait->step->event).time +=
+          written.length * static_cast<float>(i) / static_cast<float>(feet);
   }
   for (const SkeletonEvent& event : events)
     if (event.time < 0 || event.time >= written.length) throw ContentError("an event lies outside the clip");
