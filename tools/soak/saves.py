@@ -50,8 +50,9 @@ def spoil_entry(playtest, folder, original, before, key, garbage):
     require(changed, f"there is no entry {key}")
     with Game(playtest, folder) as game:
         after = progress(game.do("wait 1"))
-        lost = [other for other, value in progress(before).items() if other != key and after.get(other) != value]
-        require(not lost, f"other progress changed: {lost}")
+        # A pass whose last payday is unreadable pays today again, so a balance may grow.
+        lost = [other for other, value in progress(before).items() if other != key and after.get(other, -1) < value]
+        require(not lost, f"other progress was lost: {lost}")
         tour(game, random.Random(1))
 
 
