@@ -3,6 +3,7 @@
 #include "data/menu_seam.h"
 #include "data/storage/stored.h"
 #include "foundation/seam.h"
+#include "platform/core/saturating.h"
 
 namespace quillmar {
 namespace {
@@ -89,7 +90,7 @@ void DataManager::ReceiveGiftWithPopup(bool isShowBonus, std::string where, engi
 bool DataManager::IsNewDay() { return LastLoginDay() != Today(); }
 
 void DataManager::SetNewDay() {
-  SetTotalDayLogin(totalDayLogin() + 1);
+  SetTotalDayLogin(engine::SaturatedSum(totalDayLogin(), 1));
   SetLastDayLogin(Now());
 }
 

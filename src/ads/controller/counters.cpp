@@ -2,6 +2,7 @@
 
 #include "ads/controller/common.h"
 #include "foundation/web/log_event_api.h"
+#include "platform/core/saturating.h"
 #include "platform/storage/prefs.h"
 #include "services/attribution/adjust_helper.h"
 #include "services/attribution/analytic_common_param.h"
@@ -18,9 +19,10 @@ constexpr std::string_view kFullLeftKey = "mem_ads_count_showFull", kGiftLeftKey
 constexpr std::string_view kFullShownKey = "count_full_4_point", kGiftShownKey = "count_gift_4_point";
 constexpr std::string_view kTotalKey = "mem_count_to_show", kLoggedPointsKey = "point_last_log_vipads";
 constexpr int kFullPoints = 2, kGiftPoints = 3;
+constexpr int kMostCountedShows = 100'000'000;
 
 int Increment(std::string_view key) {
-  const int value = prefs::GetInt(key) + 1;
+  const int value = engine::SaturatedSum(prefs::GetInt(key), 1);
   prefs::SetInt(key, value);
   return value;
 }
@@ -53,14 +55,15 @@ void AdsHelper::subCountShowFull() { UseOne(countFullShowOfDay, kFullLeftKey); }
 void AdsHelper::subCountShowGift() { UseOne(countGiftShowOfDay, kGiftLeftKey); }
 
 void AdsHelper::logCountTotal() {
-  prefs::SetInt(kTotalKey, ++countTotalShowAds);
+  countTotalShowAds = Increment(kTotalKey);
   const std::string event = engine::Format("show_ads_total_{0:000}", countTotalShowAds);
   FIRhelper::logEvent(event);
   if (IsMilestone(countTotalShowAds)) AppsFlyerHelperScript::logEvent(event, {});
 }
 
 void AdsHelper::checkLogVipAds() const {
-  int points = kFullPoints * prefs::GetInt(kFullShownKey) + kGiftPoints * prefs::GetInt(kGiftShownKey);
+  const auto shown = [](std::string_view key) { return std::clamp(prefs::GetInt(key), 0, kMostCountedShows); };
+  int points = kFullPoints * shown(kFullShownKey) + kGiftPoints * shown(kGiftShownKey);
   if (points <= LowPoint4LogVipAds) return;
   points -= points % std::max(StepPoint4LogVipAds, 1);
   if (points == prefs::GetInt(kLoggedPointsKey)) return;

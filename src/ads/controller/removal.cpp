@@ -1,5 +1,6 @@
 #include "ads/controller/common.h"
 #include "foundation/web/api_manager.h"
+#include "platform/core/saturating.h"
 #include "platform/storage/prefs.h"
 #include "services/root/sdk_manager.h"
 
@@ -88,7 +89,8 @@ bool AdsHelper::isRemoveAdsInterval() const {
   const int length = prefs::GetInt(kIntervalKey);
   if (!root || length <= 0 || root->timeOnline <= 0 || cfStatusRemoveAdsInterval != 1) return false;
   const int passed = Minutes(Now()) - root->timeWhenGetOnline;
-  const int remaining = length + prefs::GetInt(kIntervalStartKey) - root->timeOnline;
+  const int remaining =
+      engine::SaturatedSum(engine::SaturatedSum(length, -root->timeOnline), prefs::GetInt(kIntervalStartKey));
   return passed > 0 && passed < remaining;
 }
 

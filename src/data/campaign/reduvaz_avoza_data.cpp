@@ -6,6 +6,7 @@
 #include "data/storage/stored.h"
 #include "foundation/sdk.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "services/analytics/fir_helper.h"
 
 namespace quillmar {
@@ -88,7 +89,7 @@ std::string ReduvazAvozaData::DiscoveredKey(UnitType type) {
   return "ReduvazAvozaDiscovered_" + std::string(engine::EnumName(type));
 }
 
-void ReduvazAvozaData::ProgressToNextDay() { SetCurrentDay(_currentDay() + 1); }
+void ReduvazAvozaData::ProgressToNextDay() { SetCurrentDay(engine::SaturatedSum(_currentDay(), 1)); }
 
 void ReduvazAvozaData::SwitchToReduvazAvozaMode() {
   CampaignData::SetSaveSlot(CampaignData::REDUVAZ_AVOZA_SAVE_SLOT);

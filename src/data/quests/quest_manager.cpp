@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/saturating.h"
 #include "platform/storage/prefs.h"
 
 namespace quillmar {
@@ -33,7 +34,7 @@ constexpr Ledger kDaily{"daily"}, kWeekly{"weekly"}, kAchievement{"achievement"}
 
 using Milestones = std::vector<QuestManager::MilestoneGift>;
 
-void Add(const std::string& key, int value) { prefs::SetInt(key, prefs::GetInt(key) + value); }
+void Add(const std::string& key, int value) { prefs::SetInt(key, engine::SaturatedSum(prefs::GetInt(key), value)); }
 bool IsUnclaimed(const std::string& key) { return prefs::GetInt(key) == 0; }
 void MarkClaimed(const std::string& key) { prefs::SetInt(key, 1); }
 

@@ -6,6 +6,7 @@
 #include "data/ranked/match_making_manager.h"
 #include "data/server/game_server.h"
 #include "data/units/team_manager.h"
+#include "platform/core/saturating.h"
 #include "platform/storage/prefs.h"
 #include "platform/text/wall_clock.h"
 #include "services/analytics/fir_helper.h"
@@ -41,9 +42,9 @@ void PvpManager::Settle(bool isWin) {
   const auto opponentPower = static_cast<float>(Opponent.value().teamPower);
   const int change = GetDiffScore(power, opponentPower, isWin);
   SaveMatch(change, GetDiffScore(opponentPower, power, !isWin));
-  SetElo(Elo() + change);
-  SetPvPTotalMatches(PvPTotalMatches() + 1);
-  if (isWin) SetPvPTotalWinMatches(PvPTotalWinMatches() + 1);
+  SetElo(engine::SaturatedSum(Elo(), change));
+  SetPvPTotalMatches(engine::SaturatedSum(PvPTotalMatches(), 1));
+  if (isWin) SetPvPTotalWinMatches(engine::SaturatedSum(PvPTotalWinMatches(), 1));
 }
 
 void PvpManager::SaveMatch(int userDiffScore, int opponentDiffScore) const {

@@ -1,13 +1,13 @@
 #include "foundation/prefs/game_res.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "foundation/prefs/player_prefs_base.h"
 #include "foundation/scene/main_thread_dispatcher.h"
 #include "foundation/seam.h"
 #include "foundation/web/log_event_api.h"
 #include "platform/core/enums.h"
+#include "platform/core/saturating.h"
 #include "platform/text/strings.h"
 
 namespace vormeg::sdk {
@@ -31,13 +31,7 @@ std::string LevelKey(std::string_view name) { return "game_res_lv_" + std::strin
 std::string_view OrCommon(std::string_view name) { return name.empty() ? kCommonLevelName : name; }
 
 void Increase(std::string_view name) {
-  Prefs().setInt(LevelKey(name), Prefs().getInt(LevelKey(name), kFirstLevel) + 1);
-}
-
-/// A huge gain must not wrap round into a debt.
-int SaturatedSum(int amount, int change) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{amount} + change, Limits::min(), Limits::max()));
+  Prefs().setInt(LevelKey(name), engine::SaturatedSum(Prefs().getInt(LevelKey(name), kFirstLevel), 1));
 }
 
 struct Change {
@@ -57,7 +51,7 @@ void Report(const Change& change, int before, int after) {
 
 bool doAddRes(const Change& change, const GameRes::Changed& cbAddRes) {
   const int before = GameRes::getRes(change.name);
-  const int after = SaturatedSum(before, change.value);
+  const int after = engine::SaturatedSum(before, change.value);
   if (cbAddRes) cbAddRes(before, after);
   if (change.isLog) Report(change, before, after);
   Prefs().setInt(AmountKey(change.name), std::max(after, 0));
@@ -81,7 +75,9 @@ int GameRes::getRes(std::string_view nameRes, int defaultva) {
 }
 
 bool GameRes::isAddRes(RES_type type, int value) { return isAddRes(NameOf(type), value); }
-bool GameRes::isAddRes(std::string_view nameRes, int value) { return SaturatedSum(getRes(nameRes), value) >= 0; }
+bool GameRes::isAddRes(std::string_view nameRes, int value) {
+  return engine::SaturatedSum(getRes(nameRes), value) >= 0;
+}
 
 bool GameRes::AddRes(RES_type type, int value, std::string_view desUpdate, bool isLog, float delayTime,
                      Changed cbAddRes) {

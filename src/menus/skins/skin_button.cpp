@@ -6,6 +6,7 @@
 #include "data/units/team_manager.h"
 #include "foundation/text/ui_extensions.h"
 #include "menus/skins/layout_skin.h"
+#include "platform/core/saturating.h"
 #include "platform/storage/prefs.h"
 #include "platform/text/strings.h"
 #include "platform/ui/button.h"
@@ -134,7 +135,7 @@ void SkinButton::evtWatchAds() {
 }
 
 void SkinButton::CountAd() {
-  SetTimeWatched(timeWatched() + 1);
+  SetTimeWatched(engine::SaturatedSum(timeWatched(), 1));
   ShowPrice();
   if (timeWatched() >= timeNeedToWatch) Unlock();
 }

@@ -6,6 +6,7 @@
 #include "foundation/seam.h"
 #include "foundation/web/download_util.h"
 #include "foundation/web/image_loader.h"
+#include "platform/core/saturating.h"
 #include "platform/draw/font.h"
 #include "platform/outside/device_plugin.h"
 #include "platform/scene/prefab.h"
@@ -79,7 +80,7 @@ void SDKManager::OnWake() {
 }
 
 void SDKManager::CountLaunch() {
-  counSessionGame = prefs::GetInt("mem_gl_count_play") + 1;
+  counSessionGame = engine::SaturatedSum(prefs::GetInt("mem_gl_count_play"), 1);
   prefs::SetInt("mem_gl_count_play", counSessionGame);
   if (counSessionGame == 1) prefs::SetInt("mem_ver_app_ins", AppConfig::verapp);
   engine::LogInfo("vormsdk: ver app install={}", prefs::GetInt("mem_ver_app_ins", -1));

@@ -1,5 +1,6 @@
 #include "standins/ads/local_open_ads.h"
 
+#include "platform/core/saturating.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/prefs.h"
 #include "platform/text/wall_clock.h"
@@ -19,7 +20,7 @@ void Tell(std::string_view message, const std::string& text = {}) {
 }  // namespace
 
 void LocalOpenAds::OnWake() {
-  launch = engine::prefs::GetInt(kLaunchKey) + 1;
+  launch = engine::SaturatedSum(engine::prefs::GetInt(kLaunchKey), 1);
   engine::prefs::SetInt(kLaunchKey, launch);
 }
 
