@@ -5,6 +5,7 @@
 #include "foundation/prefs/game_res.h"
 #include "foundation/seam.h"
 #include "foundation/web/api_manager.h"
+#include "platform/core/saturating.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
@@ -96,7 +97,7 @@ void LogEventApi::LogAds(AdsTypeLog typeLog, std::string_view where) {
   const int count = engine::prefs::GetInt(kAdCountKey, 1);
   LogEvent(MyEventLog::logAd, fmt::format(R"({{"level":{},"typeAd":"{}","where":"{}","count":{}}})",
                                           sdk::GameRes::LevelCommon(), EnumName(typeLog), where, count));
-  engine::prefs::SetInt(kAdCountKey, count + 1);
+  engine::prefs::SetInt(kAdCountKey, engine::SaturatedSum(count, 1));
 }
 
 void LogEventApi::LogEvent(MyEventLog eventLog, std::string_view jsonData) {

@@ -68,7 +68,7 @@ engine::Routine EnergyResourceUI::Count(int amount) {
   const int target = EnergyManager::Instance()->CurrentEnergy;
   float seconds = 0;
   while (shown != target && seconds < CountSeconds(amount)) {
-    const float next = static_cast<float>(shown) + static_cast<float>(target - shown) * seconds;
+    const double next = shown + (static_cast<double>(target) - shown) * seconds;
     Show(static_cast<int>(amount < 0 ? std::ceil(next) : std::floor(next)), amount < 0 ? kLossColor : kGainColor);
     co_await engine::NextFrame();
     seconds += CountingDelta();
