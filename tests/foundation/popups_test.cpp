@@ -94,7 +94,8 @@ TEST_P(Popups, StackOverOneBackdropAndLockTheScreen) {
   const auto dialog = PopupManager::ShowPopup<TestDialog>(Note("shown"), Note("dropped"));
   const auto kept = PopupManager::ShowPopup<TestKept>();
   Scene::RunFor(1);
-  EXPECT_THAT(Layers(), ElementsAre("TestDialog", "transparent", "TestKept"));
+  // Only the top one's ribbon and close button show: the one beneath fades out whole.
+  EXPECT_THAT(Layers(), ElementsAre("transparent", "TestKept"));
   ASSERT_EQ(engine::ui::ReachableControls().size(), 1u);
 
   Tap(kept->object(), "closeButton");
@@ -118,11 +119,26 @@ TEST_P(Popups, ShowingAnOpenOneRaisesItAndKeepsItsCallbacks) {
   PopupManager::ShowPopup<TestKept>();
   EXPECT_EQ(PopupManager::ShowPopup<TestDialog>(Note("ignored"), Note("ignored")).get(), dialog.get());
   Scene::RunFor(1);
-  EXPECT_THAT(Layers(), ElementsAre("TestKept", "transparent", "TestDialog"));
+  EXPECT_THAT(Layers(), ElementsAre("transparent", "TestDialog"));
   EXPECT_TRUE(PopupManager::Instance()->CheckStack<TestDialog>());
   dialog->JustHide();
   Scene::RunFor(1);
   EXPECT_THAT(events, ElementsAre("shown", "hidden"));
+}
+
+TEST_P(Popups, APopupThatIsAboutWhatLiesBeneathLeavesItInView) {
+  PopupManager::ShowPopup<TestDialog>();
+  const auto pointer = PopupManager::ShowPopup<TestKept>();
+  pointer->coversBeneath = false;
+  Scene::RunFor(1);
+  EXPECT_THAT(Layers(), ElementsAre("TestDialog", "transparent", "TestKept"));
+
+  pointer->coversBeneath = true;
+  Scene::RunFor(1);
+  EXPECT_THAT(Layers(), ElementsAre("transparent", "TestKept"));
+  pointer->Hide();
+  Scene::RunFor(1);
+  EXPECT_THAT(Layers(), ElementsAre("transparent", "TestDialog"));
 }
 
 TEST_P(Popups, WithoutOverlayTheOthersGoFirst) {

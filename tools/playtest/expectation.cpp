@@ -56,12 +56,13 @@ bool Holds(const Json& found, std::string_view operation, const Json& wanted) {
   if (operation == "==") return Equal(found, wanted);
   if (operation == "!=") return !Equal(found, wanted);
   if (operation == "has") return Has(found, wanted);
+  if (operation == "lacks") return !Has(found, wanted);
   const bool numbers = found.IsNumber() && wanted.IsNumber();
   if (operation == "<") return numbers && found.AsNumber() < wanted.AsNumber();
   if (operation == "<=") return numbers && found.AsNumber() <= wanted.AsNumber();
   if (operation == ">") return numbers && found.AsNumber() > wanted.AsNumber();
   if (operation == ">=") return numbers && found.AsNumber() >= wanted.AsNumber();
-  throw Failure(fmt::format("\"{}\" is none of == != < <= > >= has", operation));
+  throw Failure(fmt::format("\"{}\" is none of == != < <= > >= has lacks", operation));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "foundation/popups/base_popup.h"
 
+#include <algorithm>
+
 #include "foundation/popups/popup_manager.h"
 #include "foundation/screens/screen_manager.h"
 #include "foundation/seam.h"
@@ -28,8 +30,14 @@ engine::Clip Playable(const engine::Object& popup, const engine::Clip& authored,
 
 void BasePopup::Describe(engine::Fields& fields) {
   fields("showAnimationClip", showAnimationClip)("hideAnimationClip", hideAnimationClip);
-  fields("isCache", isCache)("usingDefaultTransparent", usingDefaultTransparent);
+  fields("isCache", isCache)("usingDefaultTransparent", usingDefaultTransparent)("coversBeneath", coversBeneath);
 }
+
+void BasePopup::Apply(engine::CanvasState& state) const {
+  if (enabled()) state.tint.a *= uncovered;
+}
+
+void BasePopup::EaseCover(float step) { uncovered = std::clamp(uncovered + step, 0.f, 1.f); }
 
 void BasePopup::Listen(engine::Messages& messages) {
   messages("OnCloseClick", [this] { OnCloseClick(); });
@@ -48,6 +56,7 @@ BasePopup* BasePopup::Show(engine::Action showCompletedCallback, engine::Action 
   onShown = std::move(showCompletedCallback);
   onHidden = std::move(hideCompletedCallback);
   showed = true;
+  uncovered = 1;
   Group().interactable = true;
   MoveElementToTopStack();
   if (const float wait = overlay ? 0 : ForceHideAllCurrent(); wait > 0) {

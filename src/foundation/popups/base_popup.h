@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/component.h"
 #include "platform/tween/clip.h"
+#include "platform/ui/canvas.h"
 
 namespace engine {
 class Animation;
@@ -12,8 +12,9 @@ namespace GamePlugins {
 
 /// The base of every dialog. PopupManager makes it from its template; it then shows on top of the other popups, and
 /// when hidden is destroyed or kept for reuse. It runs on real time, so it also works while the battle is paused.
-/// Overrides of Describe and Listen call these.
-class BasePopup : public engine::Component {
+/// While a popup that dims what lies behind it is open above, it fades out whole, so that only the top one's title and
+/// close button show. Overrides of Describe and Listen call these.
+class BasePopup : public engine::CanvasEffect {
  public:
   /// Without `overlay` the open popups are hidden first. Showing an open popup again brings it to the top and keeps its
   /// first callbacks. `isRenderCamera` has no effect, here or below.
@@ -37,13 +38,19 @@ class BasePopup : public engine::Component {
 
   void Describe(engine::Fields& fields) override;
   void Listen(engine::Messages& messages) override;
+  void Apply(engine::CanvasState& state) const override;
 
   /// Deactivated and reused after hiding, instead of destroyed.
   bool isCache = false;
   /// Whether it wants the dimming backdrop behind it.
   bool usingDefaultTransparent = true;
+  /// Whether the popups beneath it fade out while it is open and dims them. A pointer or a busy notice, which is about
+  /// what lies beneath, leaves them in view.
+  bool coversBeneath = true;
 
  private:
+  friend class PopupManager;
+
   void Reshow();
   void MoveElementToTopStack();
   float ForceHideAllCurrent();
@@ -51,6 +58,8 @@ class BasePopup : public engine::Component {
   void AnimateHide();
   void Destroy();
 
+  /// Eases `uncovered` by that much a frame, towards 0 or 1.
+  void EaseCover(float step);
   engine::Clip ShowClip() const;
   /// Empty while time stands still, when hiding is instant.
   engine::Clip HideClip() const;
@@ -62,6 +71,8 @@ class BasePopup : public engine::Component {
   engine::Clip showAnimationClip, hideAnimationClip;
   engine::Action onShown, onHidden;
   bool showed = false;
+  /// 0 while a popup above covers it; PopupManager eases it.
+  float uncovered = 1;
 };
 
 }  // namespace GamePlugins

@@ -61,8 +61,23 @@ void PopupManager::ChangeTransparentOrder(engine::Object* topPopupTransform, boo
   backdrop.SetSiblingIndex(topPopupTransform->siblingIndex());
 }
 
+// A popup beneath one that dims it would still show its ribbon and close button beside the top one's, so it fades out
+// as the backdrop fades in, and back in once the one above hides. A popup that left the stack keeps its look as it
+// goes.
+void PopupManager::FadeCoveredPopups() {
+  const float step = engine::Time::RealDelta() / fadeSeconds;
+  const std::vector<BasePopup*> open = OpenPopups();
+  bool covered = false;
+  for (auto popup = open.rbegin(); popup != open.rend(); ++popup) {
+    (*popup)->EaseCover(covered ? -step : step);
+    covered = covered || ((*popup)->isShowed() && (*popup)->usingDefaultTransparent && (*popup)->coversBeneath &&
+                          usingDefaultTransparent);
+  }
+}
+
 // The backdrop fades with the popups, and takes every touch until the last of them is gone.
 void PopupManager::OnLateFrame() {
+  FadeCoveredPopups();
   if (!transparent->object().activeSelf()) return;
   const bool wanted = std::ranges::any_of(
       OpenPopups(), [](const BasePopup* popup) { return popup->isShowed() && popup->usingDefaultTransparent; });

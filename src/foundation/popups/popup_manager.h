@@ -86,6 +86,7 @@ class PopupManager : public engine::Component {
   friend class BasePopup;
 
   void PlaceBackdrop();
+  void FadeCoveredPopups();
 
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::Camera> canvasCamera;
