@@ -33,6 +33,8 @@ std::int64_t Enlist(Api& api, typename Api::Callback callback) {
 
 namespace quillmar {
 
+bool HasGameServer() { return !kGameServer.Get().empty(); }
+
 void GetOpponentsAPIResponse::Describe(engine::Fields& fields) { fields("data", data); }
 void LeaderboardAPIData::Describe(engine::Fields& fields) { fields("users", users); }
 void MatchHistoryAPIResponse::Describe(engine::Fields& fields) { fields("matches", matches); }

@@ -13,6 +13,9 @@
 
 namespace quillmar {
 
+/// Whether the setting "server.game" names a server.
+bool HasGameServer();
+
 struct GetOpponentsAPIResponse {
   std::vector<UserInfo> data;
 

@@ -2,6 +2,7 @@
 
 #include "data/profile/profile_data.h"
 #include "data/ranked/match_history_manager.h"
+#include "data/server/game_server.h"
 #include "foundation/text/ui_extensions.h"
 #include "menus/profile/user_info_ui.h"
 #include "menus/road/loading_panel.h"
@@ -55,7 +56,7 @@ void MatchInfoUI::Revenge() {
 void PopupHistory::Describe(engine::Fields& fields) {
   BasePopup::Describe(fields);
   fields("btnClose", btnClose)("matchInfoUIPrefab", matchInfoUIPrefab)("scrollRect", scrollRect);
-  fields("emptyNotice", emptyNotice);
+  fields("emptyNotice", emptyNotice)("noServerNotice", noServerNotice);
 }
 
 void PopupHistory::OnStart() {
@@ -78,7 +79,10 @@ void PopupHistory::Initialize() {
 void PopupHistory::ShowMatches() {
   FillRows(uiMatches, *matchInfoUIPrefab, matches,
            [](MatchInfoUI& row, const MatchInfo& match) { row.Initialize(match); });
-  emptyNotice->SetActive(matches.empty());
+  // Only the game server keeps the history, so without one the reason is that none is set.
+  const bool served = HasGameServer();
+  emptyNotice->SetActive(matches.empty() && served);
+  noServerNotice->SetActive(matches.empty() && !served);
 }
 
 }  // namespace quillmar

@@ -47,7 +47,7 @@ class PopupHistory : public GamePlugins::BasePopup {
   engine::Ref<engine::Button> btnClose;
   engine::Ref<MatchInfoUI> matchInfoUIPrefab;
   engine::Ref<engine::ScrollView> scrollRect;
-  engine::Ref<engine::Object> emptyNotice;
+  engine::Ref<engine::Object> emptyNotice, noServerNotice;
   std::vector<MatchInfo> matches;
   std::vector<engine::Ref<MatchInfoUI>> uiMatches;
 };
