@@ -9,6 +9,7 @@
 #include "flow/hud/hud.h"
 #include "flow/hud/progress_timmer.h"
 #include "flow/levels/level.h"
+#include "flow/menu_seam.h"
 #include "flow/popups/popup_pause.h"
 #include "foundation/popups/popup_manager.h"
 #include "platform/draw/camera.h"
@@ -40,8 +41,9 @@ void MoveCameraTo(float x) {
 
 void KeepMusicInStep() {
   SoundManager& sound = SoundManager::Instance();
-  if (Game::IsPaused() != sound.BgMusicIsPlaying()) return;
-  if (Game::IsPaused()) {
+  const bool silent = Game::IsPaused() && !MenuSeam::Get().KeepsBattleMusic();
+  if (silent != sound.BgMusicIsPlaying()) return;
+  if (silent) {
     sound.PauseMusic();
   } else {
     sound.ResumeMusic();

@@ -37,6 +37,9 @@ class MenuSeam {
   virtual void PointAt(engine::Object& /*control*/) {}
   /// Puts the lifted control back, if there is one, and takes the hand away.
   virtual void StopPointing() {}
+
+  /// Whether an open menu lets the battle's music go on while time stands still, as the shop does.
+  virtual bool KeepsBattleMusic() const { return false; }
 };
 
 }  // namespace quillmar

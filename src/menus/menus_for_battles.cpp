@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "flow/menu_seam.h"
 #include "menus/home/main_menu.h"
 #include "menus/ranked/popup_match_making.h"
@@ -41,6 +43,13 @@ class MenusForBattles : public MenuSeam {
   void PointAt(engine::Object& control) override { PopupManager::ShowPopup<PopupTutorial>()->SetupTouch(control); }
   void StopPointing() override {
     if (const auto pointer = PopupTutorial::CheckInstance()) pointer->Hide();
+  }
+
+  // The shop names no music of its own, so the battle's goes on beneath it.
+  bool KeepsBattleMusic() const override {
+    return std::ranges::any_of(PopupManager::Instance()->OpenPopups(), [](const GamePlugins::BasePopup* popup) {
+      return popup->isShowed() && dynamic_cast<const PopupShop*>(popup);
+    });
   }
 };
 

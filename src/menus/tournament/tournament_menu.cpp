@@ -171,9 +171,10 @@ void TournamentMenu::ShowLadderScreen() {
   topRightMenu->SetActive(false);
 }
 
+// The menu's music stops first, so that the panel's own can start.
 void TournamentMenu::ShowWinLossScreen() {
-  winLossCanvas->SetActive(true);
   tournamentMusic->SetActive(false);
+  winLossCanvas->SetActive(true);
 }
 
 }  // namespace quillmar

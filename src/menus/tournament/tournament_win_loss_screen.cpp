@@ -37,6 +37,8 @@ void TournamentWinLossScreen::OnEnable() {
   const bool hasWon = TournamentData::HasWonTournament();
   winScreen->SetActive(hasWon);
   lossScreen->SetActive(!hasWon);
+  // The end sounds that close a battle also carry the champion's and the knocked-out player's panels.
+  SoundManager::Instance().PlayMusicBg(hasWon ? "EffGameWin" : "EffGameLose", true);
   giveUpScreen->SetActive(true);
   areYouSure->object().SetActive(false);
   sdk::UIExtensions::SetValue(gemsToContinueText, gemCostToContinue);
