@@ -9,6 +9,8 @@
 #include "platform/program/program.h"
 #include "platform/scene/prefab.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -17,9 +19,33 @@ using namespace engine;
 /// Pictures are rasterised this small: enough to show that they can be.
 constexpr float kTrialPixels = 16;
 
+/// Smaller text is hard to read on a phone held at arm's length.
+constexpr float kSmallestText = 18;
+/// The battle's camera shows 10 units of the world over the canvas's 720.
+constexpr float kCanvasUnitsPerWorldUnit = 72;
+
+bool IsOnCanvas(const Object& object) {
+  for (const Object* each = &object; each; each = each->parent())
+    if (each->rect() || each->Get<Canvas>()) return true;
+  return false;
+}
+
+void CheckTextSizes(const std::string& path, Object& root) {
+  std::vector<Object*> objects = root.Descendants();
+  objects.push_back(&root);
+  for (const Object* each : objects) {
+    const auto* text = each->Get<Text>();
+    if (!text) continue;
+    const float smallest = IsOnCanvas(*each) ? kSmallestText : kSmallestText / kCanvasUnitsPerWorldUnit;
+    if (text->fontSize < smallest)
+      LogError("{}: {}: a text of size {} is smaller than {} canvas units, or {} in the world", path, each->Path(),
+               text->fontSize, kSmallestText, kSmallestText / kCanvasUnitsPerWorldUnit);
+  }
+}
+
 void CheckJson(const std::string& path) {
   if (const auto check = FindContentCheck(path)) return check(path);
-  if (const Prefab prefab = Prefab::Load(path); !prefab.IsAbstract()) prefab.Prototype();
+  if (const Prefab prefab = Prefab::Load(path); !prefab.IsAbstract()) CheckTextSizes(path, prefab.Prototype());
 }
 
 void CheckPictures(const std::string& file) {

@@ -17,6 +17,9 @@ namespace {
 
 using namespace engine;
 
+/// Text sizes are given to a tenth of a canvas unit.
+constexpr float kSizeSteps = 10;
+
 /// Left, top, width and height, in pixels.
 Json PixelRect(const Session& session, const Box& box) {
   const Vec2 corner = session.ToPixel({box.min.x, box.max.y});
@@ -68,10 +71,11 @@ Json Controls(const Session& session) {
 
 Json Texts(const Session& session) {
   Json texts = Json::Array();
-  for (const auto& [text, box, overflows] : ui::VisibleTexts()) {
+  for (const auto& [text, box, overflows, size] : ui::VisibleTexts()) {
     texts.Append(Json::Object({{"path", ShortPath(text->object())},
                                {"text", text->text()},
                                {"rect", PixelRect(session, box)},
+                               {"size", std::round(size * kSizeSteps) / kSizeSteps},
                                {"overflows", overflows}}));
   }
   return texts;

@@ -38,7 +38,8 @@ std::vector<TextInfo> VisibleTexts() {
   WalkScreen([&](Object& object, const CanvasState& state) {
     auto* text = object.Get<Text>();
     if (!text || !text->isLive() || text->color.a <= 0 || text->text().empty()) return;
-    if (const auto box = OnScreen(text->LocalBounds(), state)) texts.push_back({text, *box, text->Overflows()});
+    const float size = text->Layout().size * state.matrix.yAxis.Length();
+    if (const auto box = OnScreen(text->LocalBounds(), state)) texts.push_back({text, *box, text->Overflows(), size});
   });
   return texts;
 }

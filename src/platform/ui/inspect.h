@@ -23,6 +23,8 @@ struct TextInfo {
   Text* text;
   Box box;
   bool overflows;
+  /// The size that its letters are drawn at, after any shrinking to fit and scaling, in canvas units.
+  float size;
 };
 
 /// The objects that take presses, scroll views apart, and that a tap on the centre of their box would reach.
