@@ -126,8 +126,10 @@ TEST_P(Popups, ShowingAnOpenOneRaisesItAndKeepsItsCallbacks) {
   EXPECT_THAT(events, ElementsAre("shown", "hidden"));
 }
 
-TEST_P(Popups, APopupThatIsAboutWhatLiesBeneathLeavesItInView) {
-  PopupManager::ShowPopup<TestDialog>();
+// A pointer or a busy notice is about what lies beneath; a page beneath has no ribbon to be confused with the top
+// one's.
+TEST_P(Popups, WhatTheTopOneIsAboutAndAPageBeneathStayInView) {
+  const auto dialog = PopupManager::ShowPopup<TestDialog>();
   const auto pointer = PopupManager::ShowPopup<TestKept>();
   pointer->coversBeneath = false;
   Scene::RunFor(1);
@@ -136,6 +138,12 @@ TEST_P(Popups, APopupThatIsAboutWhatLiesBeneathLeavesItInView) {
   pointer->coversBeneath = true;
   Scene::RunFor(1);
   EXPECT_THAT(Layers(), ElementsAre("transparent", "TestKept"));
+  dialog->fadesWhenCovered = false;
+  Scene::RunFor(1);
+  EXPECT_THAT(Layers(), ElementsAre("TestDialog", "transparent", "TestKept"));
+
+  dialog->fadesWhenCovered = true;
+  Scene::RunFor(1);
   pointer->Hide();
   Scene::RunFor(1);
   EXPECT_THAT(Layers(), ElementsAre("transparent", "TestDialog"));

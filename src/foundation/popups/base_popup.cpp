@@ -30,7 +30,8 @@ engine::Clip Playable(const engine::Object& popup, const engine::Clip& authored,
 
 void BasePopup::Describe(engine::Fields& fields) {
   fields("showAnimationClip", showAnimationClip)("hideAnimationClip", hideAnimationClip);
-  fields("isCache", isCache)("usingDefaultTransparent", usingDefaultTransparent)("coversBeneath", coversBeneath);
+  fields("isCache", isCache)("usingDefaultTransparent", usingDefaultTransparent);
+  fields("coversBeneath", coversBeneath)("fadesWhenCovered", fadesWhenCovered);
 }
 
 void BasePopup::Apply(engine::CanvasState& state) const {

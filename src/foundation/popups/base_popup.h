@@ -47,6 +47,9 @@ class BasePopup : public engine::CanvasEffect {
   /// Whether the popups beneath it fade out while it is open and dims them. A pointer or a busy notice, which is about
   /// what lies beneath, leaves them in view.
   bool coversBeneath = true;
+  /// Whether it fades out while a popup above covers it. A page that fills the screen has no ribbon or close button to
+  /// be confused with the top one's, and stays as the dimmed ground beneath it.
+  bool fadesWhenCovered = true;
 
  private:
   friend class PopupManager;

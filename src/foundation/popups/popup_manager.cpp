@@ -69,7 +69,7 @@ void PopupManager::FadeCoveredPopups() {
   const std::vector<BasePopup*> open = OpenPopups();
   bool covered = false;
   for (auto popup = open.rbegin(); popup != open.rend(); ++popup) {
-    (*popup)->EaseCover(covered ? -step : step);
+    (*popup)->EaseCover(covered && (*popup)->fadesWhenCovered ? -step : step);
     covered = covered || ((*popup)->isShowed() && (*popup)->usingDefaultTransparent && (*popup)->coversBeneath &&
                           usingDefaultTransparent);
   }
