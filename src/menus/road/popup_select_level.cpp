@@ -45,8 +45,7 @@ void LevelUI::OnStart() {
 void LevelUI::ShowInfo() const {
   FIRhelper::logEvent(Format("show_level_info_{0}", level));
   SoundManager::PlayClickButton();
-  const std::string objective = level <= CampaignData::kLevelCount ? Format("{0}_objective", level) : "end_objective";
-  PopupManager::ShowPopup<PopupLevelInfo>()->Initialize(level, objective);
+  PopupManager::ShowPopup<PopupLevelInfo>()->Initialize(level, CampaignData::StoryKey(level));
 }
 
 void LevelUI::Describe(engine::Fields& fields) {
@@ -72,7 +71,7 @@ void PopupSelectLevel::Describe(engine::Fields& fields) {
 
 void PopupLevelInfo::Initialize(int number, std::string_view descriptionKey) {
   level = number;
-  SetTextWith(txtTitle, "level_x", level);
+  SetTextWith(txtTitle, CampaignData::kNumberedTitleKey, level);
   sdk::UIExtensions::SetText(txtDescription, descriptionKey);
 }
 
