@@ -35,6 +35,7 @@ void LevelUI::Initialize(int number, int currentLevel) {
   imgCurrentLevel->object().SetActive(level == currentLevel);
   imgLevelCircle->color = level < currentLevel ? engine::kWhite : kUnbeatenCircle;
   txtLevel->color = level > currentLevel ? engine::kWhite : kOpenNumber;
+  imgLock->object().SetActive(level > currentLevel);
   btnLevel->SetUsable(level <= currentLevel);
 }
 
@@ -49,7 +50,8 @@ void LevelUI::ShowInfo() const {
 }
 
 void LevelUI::Describe(engine::Fields& fields) {
-  fields("txtLevel", txtLevel)("imgLevelCircle", imgLevelCircle)("imgCurrentLevel", imgCurrentLevel);
+  fields("txtLevel", txtLevel)("imgLevelCircle", imgLevelCircle)("imgCurrentLevel", imgCurrentLevel)("imgLock",
+                                                                                                     imgLock);
   fields("btnLevel", btnLevel);
 }
 
