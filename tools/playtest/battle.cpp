@@ -10,12 +10,15 @@
 #include "data/ranked/rank_data.h"
 #include "flow/game.h"
 #include "flow/levels/level.h"
+#include "flow/scripted/tutorial_arrow.h"
 #include "foundation/popups/popup_manager.h"
 #include "platform/draw/camera.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/text/format.h"
+#include "platform/ui/inspect.h"
 #include "playtest/arguments.h"
 #include "playtest/session.h"
+#include "playtest/targets.h"
 
 namespace playtest {
 namespace {
@@ -105,6 +108,45 @@ const Unit* FindUnit(const std::string& kind) {
   return found;
 }
 
+/// Pixels within which the arrow counts as in line with a control's centre, and as at its edge.
+constexpr float kLinedUp = 1, kNearEdge = 16;
+
+float DistanceToBox(Vec2 point, const Box& box) {
+  const Vec2 outside{std::max({box.min.x - point.x, 0.f, point.x - box.max.x}),
+                     std::max({box.min.y - point.y, 0.f, point.y - box.max.y})};
+  return outside.Length();
+}
+
+/// The lesson's arrow: the control nearest its tip (`aims`), whether it points towards that control's centre (`ahead`),
+/// how far the tip stops short of the control (`gap`), how far the centre lies off the arrow's line (`offset`), how far
+/// the tip stands off the nearer of the control's two centre lines (`skew`: at a corner it reads as pointing at the
+/// neighbour), and how near the tip comes to any other control (`clearance`), in pixels; `linedUp` when it points at
+/// that control's centre from just off its edge, well clear of the others. None while it is hidden.
+Json DescribeArrow(const Session& session) {
+  const TutorialArrow* arrow = TutorialArrow::instance;
+  if (!arrow || !arrow->object().activeInScene()) return {};
+  const Vec2 tip = arrow->object().position().xy(), along = Vec2::FromDegrees(arrow->object().rotation());
+  std::vector<ui::ControlInfo> controls = ui::ReachableControls();
+  if (controls.empty()) return {};
+  std::ranges::sort(controls, {}, [&](const ui::ControlInfo& control) { return DistanceToBox(tip, control.box); });
+  const Vec2 toCentre = controls[0].box.centre() - tip;
+  const float pixels = session.ToPixel({1, 0}).x - session.ToPixel({0, 0}).x;
+  const float offset = std::abs(along.x * toCentre.y - along.y * toCentre.x);
+  const float skew = std::min(std::abs(toCentre.x), std::abs(toCentre.y));
+  const float clearance = controls.size() > 1 ? DistanceToBox(tip, controls[1].box) : kCanvasHeight;
+  const bool ahead = along.x * toCentre.x + along.y * toCentre.y > 0;
+  const float gap = DistanceToBox(tip, controls[0].box);
+  const bool linedUp = ahead && offset * pixels < kLinedUp && skew * pixels < kLinedUp && gap > 0 &&
+                       gap * pixels < kNearEdge && clearance > 2 * gap;
+  return Json::Object({{"aims", ShortPath(*controls[0].object)},
+                       {"linedUp", linedUp},
+                       {"ahead", ahead},
+                       {"gap", gap * pixels},
+                       {"offset", offset * pixels},
+                       {"skew", skew * pixels},
+                       {"clearance", clearance * pixels}});
+}
+
 }  // namespace
 
 Game* RunningBattle() { return Game::IsFullyInitialized ? Game::instance.get() : nullptr; }
@@ -121,6 +163,7 @@ Json DescribeBattle(const Session& session) {
                        {"viewHeight", Camera::Main().View().size().y},
                        {"mines", static_cast<int>(battle->mines.size())},
                        {"barricades", static_cast<int>(battle->barricades.size())},
+                       {"arrow", DescribeArrow(session)},
                        {"friendly", DescribeSide(session, *battle->friendlyTeam)},
                        {"enemy", DescribeSide(session, *battle->enemyTeam)}});
 }

@@ -149,6 +149,10 @@ float CampaignData::GetSaveSlotTime(int saveSlot) { return Summary(saveSlot).tim
 int CampaignData::GetSaveSlotProgress(int saveSlot) { return Summary(saveSlot).level; }
 int CampaignData::GetSaveSlotDifficulty(int saveSlot) { return Summary(saveSlot).difficulty; }
 
+std::string CampaignData::StoryKey(int number) {
+  return IsReplay(number) ? "end_objective" : std::to_string(number) + "_objective";
+}
+
 std::string CampaignData::DifficultyToString(int value) {
   constexpr std::array kTerms{"Normal", "Hard", "Insane"};
   return value >= 0 && value < std::ssize(kTerms) ? engine::terms::Translate(kTerms[value]) : std::string();

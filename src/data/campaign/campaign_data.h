@@ -36,6 +36,8 @@ class CampaignData {
                                                            "level5", "level6",  "level7",  "level8",
                                                            "level9", "level10", "level11", "level12"};
   static constexpr int kLevelCount = static_cast<int>(levels.size());
+  /// The key of the title that a level's card and its intro scroll share, with the level's number for its "{0}".
+  static constexpr std::string_view kNumberedTitleKey = "level_x";
 
   /// The next level to beat. It goes on counting after the last one.
   static inline int level = 1;
@@ -87,6 +89,12 @@ class CampaignData {
   /// -1 for an empty slot.
   static int GetSaveSlotProgress(int saveSlot);
   static int GetSaveSlotDifficulty(int saveSlot);
+
+  /// A level past the last one replays an earlier one, drawn afresh for each battle, under a story of its own.
+  static bool IsReplay(int number) { return number > kLevelCount; }
+  /// The key of what a level's card tells of it; a replay's intro scroll tells the same, since the level that it
+  /// replays is not known until the battle is set up.
+  static std::string StoryKey(int number);
 
   /// Translated; empty for an unknown difficulty.
   static std::string DifficultyToString(int value);

@@ -6,6 +6,7 @@
 #include "foundation/text/ui_extensions.h"
 #include "platform/text/terms.h"
 #include "platform/ui/text.h"
+#include "widgets/labels.h"
 
 namespace quillmar {
 namespace {
@@ -33,12 +34,15 @@ void StartOfGameScroll::Load() {
 
 void StartOfGameScroll::IntroduceCampaignLevel() {
   const Level& level = *Game::instance->level;
-  if (CampaignData::selectedLevel > CampaignData::kLevelCount) {
-    SetValue(title, engine::Format("Level {0}", CampaignData::selectedLevel));
+  const int number = CampaignData::selectedLevel;
+  // A replay is told as the card told it; only the objective comes from the level that it replays.
+  if (CampaignData::IsReplay(number)) {
+    SetTextWith(title, CampaignData::kNumberedTitleKey, number);
+    SetText(description, CampaignData::StoryKey(number));
   } else {
     SetText(title, level.title);
+    SetText(description, level.description);
   }
-  SetText(description, level.description);
   SetText(objective, level.toWin);
 }
 

@@ -38,6 +38,8 @@ class Level : public LevelRules {
   /// Does nothing for the key that was shown last.
   void ShowTutorialMessage(const std::string& message) override;
   void HideTutorialMessage();
+  /// Plays the message panel's entrance again, to draw the eye back to the message that it shows; nothing when hidden.
+  void PulseTutorialMessage();
   void DelayedHideTutorialMessage() override;
   void ShowReinforcementsTip();
   /// Hides the arrow and the message panel.

@@ -56,6 +56,13 @@ void Level::ShowTutorialMessage(const std::string& message) {
 
 void Level::HideTutorialMessage() { game().tutorialMessage->SetActive(false); }
 
+void Level::PulseTutorialMessage() {
+  engine::Object& panel = *game().tutorialMessage;
+  if (!panel.activeSelf()) return;
+  panel.SetActive(false);
+  panel.SetActive(true);
+}
+
 void Level::DelayedHideTutorialMessage() {
   CallLater("HideTutorialMessage", kMessageSeconds, [this] { HideTutorialMessage(); });
 }

@@ -68,6 +68,7 @@ void AmbushLevel::UpdateLevel() {
   // The steps set the time scale, which would undo a pause, or keep the result from ever coming.
   if (Game::IsPaused()) return;
   if (game().hasEnded) return Time::SetScale(1);
+  WatchLockedPresses();
   (this->*state)();
   timeInState += Time::Delta();
 }
@@ -100,6 +101,7 @@ void AmbushLevel::SkipTutorial() {
 void AmbushLevel::MoveOn(State next, std::string_view event) {
   state = next;
   timeInState = 0;
+  ForgetLockedPresses();
   sdk::FIRhelper::logEvent(event);
 }
 
@@ -148,7 +150,7 @@ void AmbushLevel::WhatIsTheInventory() {
 void AmbushLevel::CastMinerGoldRushToGiveYourWorkersATemproraryBoost() {
   FixCameraToPosition(LeftmostView());
   HideOtherCards();
-  if (timeInState < kAskForCastAfter) {
+  if (!IsTimeToAsk(timeInState, kAskForCastAfter)) {
     Time::SetScale(1);
   } else {
     PointAt(GoldRushCard(), kArrowDistance);
@@ -182,7 +184,7 @@ void AmbushLevel::GarrisonYourTroops() {
   FixCameraToPosition(LeftmostView());
   ShowTutorialMessage("ambush_garrison");
   enemies().stance = Team::Stance::ATTACK;
-  if (timeInState > kStopAfter) {
+  if (IsTimeToAsk(timeInState, kStopAfter)) {
     EaseToStop();
     PointAt(hud().garrisonButton->object(), kArrowDistance);
     hud().garrisonButton->SetUsable(true);
@@ -196,6 +198,8 @@ void AmbushLevel::GarrisonYourTroops() {
 }
 
 void AmbushLevel::WaitForArchersToKillTheOpponents() {
+  // Everything but the stances stays locked while the castle fights; a press on it is told why.
+  if (HasPressedLockedControl() && enemies().militaryPopulation > 0) ShowTutorialMessage("ambush_hold_on");
   if (enemies().militaryPopulation == 0) {
     EaseToStop();
     ShowTutorialMessage("ambush_survived");

@@ -4,7 +4,9 @@
 #include "flow/game.h"
 #include "flow/hud/hud.h"
 #include "flow/scripted/tutorial_arrow.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/pointer.h"
 
 namespace quillmar {
 namespace {
@@ -31,6 +33,17 @@ void ScriptedLevel::ReleaseUnit() { UserInterface::instance->DeselectUnit(); }
 
 void ScriptedLevel::EaseTimeScale(float target, float share) {
   engine::Time::SetScale(std::max(engine::Mix(engine::Time::Scale(), target, share), kSlowestTimeScale));
+}
+
+void ScriptedLevel::WatchLockedPresses() {
+  for (const engine::Touch& touch : engine::Input::Touches()) {
+    if (touch.phase != engine::TouchPhase::kBegan) continue;
+    const engine::Object* target = engine::ui::TouchTarget(touch.id);
+    const auto* control = target ? target->GetInParents<engine::Control>() : nullptr;
+    if (!control || control->usable() || !control->object().IsWithin(hud().object())) continue;
+    hasPressedLocked = true;
+    PulseTutorialMessage();
+  }
 }
 
 void ScriptedLevel::BindSkipButton(const engine::Action& skip) {

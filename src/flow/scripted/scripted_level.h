@@ -26,10 +26,22 @@ class ScriptedLevel : public Level {
   /// Moves the time scale that share of the way to `target`. It never reaches 0, which would read as a pause.
   static void EaseTimeScale(float target, float share);
 
+  /// Called from the level's per-frame step: a press on a HUD control that the lesson has locked repeats the message
+  /// shown, and makes the current step ask for what it waits for now rather than later.
+  void WatchLockedPresses();
+  bool HasPressedLockedControl() const { return hasPressedLocked; }
+  /// Whether a step's question is due: `seconds` into the step, or at once after a press on a locked control.
+  bool IsTimeToAsk(float timeInStep, float seconds) const { return timeInStep > seconds || hasPressedLocked; }
+  /// For a new step.
+  void ForgetLockedPresses() { hasPressedLocked = false; }
+
   /// The action lasts as long as this level.
   void BindSkipButton(const engine::Action& skip);
   /// Leaves the HUD, which later battles use too, as the script found it.
   void ClearPrompts();
+
+ private:
+  bool hasPressedLocked = false;
 };
 
 }  // namespace quillmar

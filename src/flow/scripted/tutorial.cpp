@@ -72,6 +72,7 @@ void Tutorial::LoadAi() {
 
 void Tutorial::UpdateLevel() {
   Level::UpdateLevel();
+  WatchLockedPresses();
   if (engine::Button* block = hud().minerControls->blockButton) block->object().SetActive(false);
 }
 
@@ -99,6 +100,7 @@ void Tutorial::SkipTutorial() {
 void Tutorial::MoveOn(State next, std::string_view event) {
   state = next;
   stateChangeTime = engine::Time::Now();
+  ForgetLockedPresses();
   if (!event.empty()) sdk::FIRhelper::logEvent(event);
 }
 
@@ -146,7 +148,7 @@ void Tutorial::BuildMiner() {
 
 void Tutorial::SelectMiner() {
   ShowTutorialMessage("tutorial_select_miner");
-  if (TimeInStep() > kPointAtMinerAfter && TutorialArrow::instance) {
+  if (IsTimeToAsk(TimeInStep(), kPointAtMinerAfter) && TutorialArrow::instance) {
     const engine::Vec3 chest(friends().units.front()->collider2d->Bounds().centre());
     TutorialArrow::instance->PointAt(chest, kFar, true, kArrowHold);
   }
@@ -203,7 +205,7 @@ void Tutorial::BuildTwoVidevizeve() {
 
 void Tutorial::Attack() {
   SetTrainingUsable(false, false);
-  if (TimeInStep() > kAskForAttackAfter) {
+  if (IsTimeToAsk(TimeInStep(), kAskForAttackAfter)) {
     ShowTutorialMessage("tutorial_attack");
     hud().attackButton->SetUsable(true);
     PointAt(hud().attackButton->object(), kFar);

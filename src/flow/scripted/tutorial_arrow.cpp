@@ -1,7 +1,10 @@
 #include "flow/scripted/tutorial_arrow.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/draw/camera.h"
-#include "platform/ui/toggle.h"
+#include "platform/ui/control.h"
 
 namespace quillmar {
 namespace {
@@ -12,9 +15,21 @@ const bool kRegistered = engine::Register<TutorialArrow>();
 
 /// Canvas units to one step of distance.
 constexpr float kScreenDistance = 25;
-/// The same for a toggle: shorter, so that the tip touches it rather than the button below.
-constexpr float kToggleDistance = 6;
-constexpr Vec2 kUp{0, 1};
+/// The same for the gap between a control's edge and the tip, which stays small so that the tip is plainly nearer to
+/// its control than to the next one.
+constexpr float kEdgeGap = 2;
+/// How far its picture bobs back, and the share of its height that the picture's shaft fills.
+constexpr float kBob = 20, kBreadth = 0.8f;
+constexpr Vec2 kUp{0, 1}, kRight{1, 0};
+
+/// The box that the arrow covers with its tip at `tip`, and bobbing back by `bob`.
+engine::Box Body(Vec2 tip, Vec2 direction, Vec2 size, float bob) {
+  const Vec2 tail = tip - direction * (size.x + bob), across = Vec2{-direction.y, direction.x} * size.y * kBreadth / 2;
+  const auto corners = [](Vec2 a, Vec2 b) {
+    return engine::Box{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+  };
+  return corners(tip + across, tip - across).Union(corners(tail + across, tail - across));
+}
 
 }  // namespace
 
@@ -29,12 +44,40 @@ void TutorialArrow::PointAt(engine::Vec3 position, float distance, bool isWorldP
 
 void TutorialArrow::PointAt(const engine::Object& control, float distance, float seconds) {
   const engine::Box box = control.WorldBox();
-  // Toggles stand side by side along the top edge, where a slanted arrow would end under the neighbour.
-  if (control.Get<engine::Toggle>()) return Show(box.centre() - kUp * kToggleDistance * distance, kUp, seconds);
-  // At the nearer end of a wide control, so that its label stays readable.
-  const float reach = std::max(box.size().x - box.size().y, 0.f) / 2;
-  const float x = engine::MoveTowards(box.centre().x, originTransform->position().x, reach);
-  PointAt({x, box.centre().y, 0}, distance, false, seconds);
+  const Vec2 centre = box.centre(), origin = originTransform->position().xy();
+  const float gap = kEdgeGap * distance;
+  // The arrow's line runs through the control's centre, straight up, down or across, since a slanted one ends at a
+  // corner and reads as pointing at the neighbour. The controls above the origin stand in rows along the top edge and
+  // are best pointed at from below, the others from the side that faces the origin; a side is passed over where the
+  // arrow would cover another control or leave the screen.
+  const Vec2 facing = centre.x > origin.x ? kRight : -kRight;
+  const std::array<Vec2, 4> sides =
+      centre.y > origin.y ? std::array{kUp, facing, -facing, -kUp} : std::array{facing, -facing, -kUp, kUp};
+  const auto tipFrom = [&](Vec2 direction) {
+    const Vec2 edge{direction.x > 0   ? box.min.x
+                    : direction.x < 0 ? box.max.x
+                                      : centre.x,
+                    direction.y > 0   ? box.min.y
+                    : direction.y < 0 ? box.max.y
+                                      : centre.y};
+    return edge - direction * gap;
+  };
+  const auto isClear = [&](Vec2 direction) {
+    const Vec2 tip = tipFrom(direction);
+    return IsClear(Body(tip, direction, object().size(), 0), Body(tip, direction, object().size(), kBob), control);
+  };
+  const auto side = std::ranges::find_if(sides, isClear);
+  const Vec2 direction = side == sides.end() ? sides.front() : *side;
+  Show(tipFrom(direction), direction, seconds);
+}
+
+bool TutorialArrow::IsClear(const engine::Box& body, const engine::Box& bobbing, const engine::Object& target) const {
+  const engine::Object& canvas = *object().parent();
+  if (body.Intersection(canvas.WorldBox()) != body) return false;
+  return std::ranges::none_of(canvas.GetAllInChildren<engine::Control>(), [&](const engine::Control* other) {
+    const engine::Object& where = other->object();
+    return !where.IsWithin(target) && !target.IsWithin(where) && where.WorldBox().Overlaps(bobbing);
+  });
 }
 
 void TutorialArrow::Show(Vec2 tip, Vec2 direction, float seconds) {

@@ -12,7 +12,7 @@ class TutorialArrow : public engine::Component {
 
   /// Aims at a point of the canvas or of the world, and stops `distance` short of it.
   void PointAt(engine::Vec3 position, float distance, bool isWorldPos, float timeToLive);
-  /// Aims at a control; at a toggle, from straight below.
+  /// Aims at the centre of a control from below, above or one side, with its tip just off the control's edge.
   void PointAt(const engine::Object& control, float distance, float timeToLive);
 
   void Describe(engine::Fields& fields) override { fields("originTransform", originTransform); }
@@ -22,6 +22,9 @@ class TutorialArrow : public engine::Component {
 
  private:
   void Show(engine::Vec2 tip, engine::Vec2 direction, float seconds);
+  /// Whether the arrow, covering `body` at rest and `bobbing` as it moves, stays on the screen and off every control
+  /// but `target`.
+  bool IsClear(const engine::Box& body, const engine::Box& bobbing, const engine::Object& target) const;
 
   /// The point that it is aimed from.
   engine::Ref<engine::Object> originTransform;

@@ -35,6 +35,7 @@ void LevelUI::Initialize(int number, int currentLevel) {
   imgCurrentLevel->object().SetActive(level == currentLevel);
   imgLevelCircle->color = level < currentLevel ? engine::kWhite : kUnbeatenCircle;
   txtLevel->color = level > currentLevel ? engine::kWhite : kOpenNumber;
+  imgLock->object().SetActive(level > currentLevel);
   btnLevel->SetUsable(level <= currentLevel);
 }
 
@@ -45,12 +46,12 @@ void LevelUI::OnStart() {
 void LevelUI::ShowInfo() const {
   FIRhelper::logEvent(Format("show_level_info_{0}", level));
   SoundManager::PlayClickButton();
-  const std::string objective = level <= CampaignData::kLevelCount ? Format("{0}_objective", level) : "end_objective";
-  PopupManager::ShowPopup<PopupLevelInfo>()->Initialize(level, objective);
+  PopupManager::ShowPopup<PopupLevelInfo>()->Initialize(level, CampaignData::StoryKey(level));
 }
 
 void LevelUI::Describe(engine::Fields& fields) {
-  fields("txtLevel", txtLevel)("imgLevelCircle", imgLevelCircle)("imgCurrentLevel", imgCurrentLevel);
+  fields("txtLevel", txtLevel)("imgLevelCircle", imgLevelCircle)("imgCurrentLevel", imgCurrentLevel)("imgLock",
+                                                                                                     imgLock);
   fields("btnLevel", btnLevel);
 }
 
@@ -72,7 +73,7 @@ void PopupSelectLevel::Describe(engine::Fields& fields) {
 
 void PopupLevelInfo::Initialize(int number, std::string_view descriptionKey) {
   level = number;
-  SetTextWith(txtTitle, "level_x", level);
+  SetTextWith(txtTitle, CampaignData::kNumberedTitleKey, level);
   sdk::UIExtensions::SetText(txtDescription, descriptionKey);
 }
 

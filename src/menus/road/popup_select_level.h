@@ -26,6 +26,8 @@ class LevelUI : public engine::Component {
 
   engine::Ref<engine::Text> txtLevel;
   engine::Ref<engine::Image> imgLevelCircle, imgCurrentLevel;
+  /// Shown on a level not yet reached.
+  engine::Ref<engine::Image> imgLock;
   engine::Ref<engine::Button> btnLevel;
   int level = 0;
 };
