@@ -62,7 +62,13 @@ const WheelPiece& PrizeWheel::DrawPiece() const {
 void PrizeWheel::Turn(float degrees) {
   const bool crossed = RoundToInt(degrees / PieceDegrees()) != RoundToInt(disc->localRotation() / PieceDegrees());
   disc->SetLocalRotation(degrees);
+  KeepFacesUpright();
   if (crossed) onTick.Fire(object());
+}
+
+void PrizeWheel::KeepFacesUpright() {
+  for (const Ref<Object>& face : faces)
+    if (face) face->SetLocalRotation(-disc->localRotation());
 }
 
 void PrizeWheel::Describe(Fields& fields) {
@@ -79,9 +85,10 @@ void PrizeWheel::OnWake() {
     Object& face = Clone(*piece, piece->parent());
     const float degrees = -PieceDegrees() * static_cast<float>(prize.Index);
     face.SetLocalPosition(Affine::From(hub, degrees) * (face.localPosition().xy() - hub));
-    face.SetLocalRotation(degrees);
     Dress(face, prize);
+    faces.emplace_back(&face);
   }
+  KeepFacesUpright();
 }
 
 }  // namespace engine

@@ -24,7 +24,8 @@ struct WheelPiece {
 };
 
 /// Turns its "disc", in real time, until a piece drawn by chance is at the top. The pieces run clockwise from the top;
-/// each is shown by a copy of the hidden "piece" with its "icon" and "label".
+/// each is shown by a copy of the hidden "piece" with its "icon" and "label", which rides round the disc upright, so
+/// that no amount ever reads upside down.
 class PrizeWheel : public Component {
  public:
   Signal<> onSpinStart;
@@ -44,9 +45,11 @@ class PrizeWheel : public Component {
   const WheelPiece& DrawPiece() const;
   float PieceDegrees() const { return 360.f / static_cast<float>(prizes.size()); }
   void Turn(float degrees);
+  void KeepFacesUpright();
 
   std::vector<WheelPiece> prizes;
   Ref<Object> disc, piece;
+  std::vector<Ref<Object>> faces;
   float seconds = 4;
   int turns = 5;
   bool spinning = false;
