@@ -32,6 +32,7 @@ void PrizeWheel::Spin() {
   if (spinning || prizes.empty()) return;
   spinning = true;
   const WheelPiece& prize = DrawPiece();
+  drawn = static_cast<std::size_t>(prize.Index);
   const float place = static_cast<float>(prize.Index) + Random::Cosmetic().Range(-kScatter, kScatter);
   // Turning the disc anticlockwise by a piece's angle brings that piece to the top; it gets there the other way round.
   const float from = std::fmod(disc->localRotation(), kFullTurn);

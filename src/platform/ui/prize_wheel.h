@@ -35,6 +35,8 @@ class PrizeWheel : public Component {
 
   const std::vector<WheelPiece>& pieces() const { return prizes; }
   bool IsSpinning() const { return spinning; }
+  /// The piece that the running spin stops at, known from its start; none between spins.
+  const WheelPiece* Drawn() const { return spinning ? &prizes[drawn] : nullptr; }
   /// Does nothing during a spin.
   void Spin();
 
@@ -53,6 +55,7 @@ class PrizeWheel : public Component {
   float seconds = 4;
   int turns = 5;
   bool spinning = false;
+  std::size_t drawn = 0;
 };
 
 }  // namespace engine
