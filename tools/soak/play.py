@@ -72,8 +72,8 @@ def ledger(state):
 
 
 class SpinTrip:
-    """Spins of every price, one prize doubled: each moment of a trip played to its end shows a purse that an
-    interrupted one may leave, counting the prize that is owed as paid."""
+    """Spins of every price, two prizes doubled. A trip played to its end shows the purses that an interrupted one may
+    leave: those between spins, and those during a spin that count its prize as owed to the next start."""
 
     WAYS = ("btnSpinFree", "btnSpinByTicket", "btnSpinByGold")
     CURRENCIES = {"gold": 0, "gem": 1, "spin_ticket": 3}
@@ -83,16 +83,20 @@ class SpinTrip:
     def __init__(self, playtest, folder):
         self.commands, self.ledgers = [], []
         with self.enter(playtest, folder) as game:
-            began = time.monotonic()
             state = self.follow(game, "tap MainMenu/btnSpin", "until PopupSpin/closeButton", "wait 1")
             for spin in range(self.SPINS):
                 way = next(name for name in self.WAYS for control in state["controls"]
                            if control["path"].endswith(name) and control["usable"])
-                self.follow(game, f"tap {way}", "until PopupSpin1/btnReward", "wait 1")
+                self.follow(game, f"tap {way}", "until PopupSpin1/btnReward", "wait 1", spinning=True)
                 if spin in self.DOUBLED:
                     self.follow(game, "tap PopupSpin1/btnRewardBonus", "until StandInAd/closeButton", "wait 5.2",
-                                "tap StandInAd/closeButton", "wait 1")
+                                "tap StandInAd/closeButton", "wait 1", spinning=True)
                 state = self.follow(game, "tap PopupSpin1/btnReward", "until PopupSpin/closeButton", "wait 1")
+        # The trip without a state after each command, as a killed one plays it.
+        with self.enter(playtest, folder / "timed") as game:
+            game.do()
+            began = time.monotonic()
+            game.do(*self.commands)
             self.seconds = time.monotonic() - began
 
     @staticmethod
@@ -101,12 +105,14 @@ class SpinTrip:
         game.send("until MainMenu/btnSpin", "wait 1")
         return game
 
-    def follow(self, game, *commands):
-        """Carries out the commands one by one, noting the purse after each."""
+    def follow(self, game, *commands, spinning=False):
+        """Carries out the commands one by one, noting the purse after each: during a spin, only one that stores the
+        prize as owed is whole."""
         for command in commands:
             state = game.do(command)
             self.commands.append(command)
-            self.ledgers.append(self.purse(state))
+            if not spinning or "spin_prize_owed" in state["prefs"]:
+                self.ledgers.append(self.purse(state))
         return state
 
     @classmethod
