@@ -28,6 +28,15 @@ constexpr std::string_view kSpinSpecialGiftIndexKey = "spin_special_gift_index";
 constexpr std::string_view kLastSpinTimeKey = "last_spin_time";
 constexpr std::string_view kTutorialSpinKey = "tutorial_spin";
 constexpr std::string_view kLevelCampaignRandKey = "lv_camp_rand";
+constexpr std::string_view kOwedSpinPrizeKey = "spin_prize_owed";
+
+/// What the stored prize keeps: the picture is the wheel's, and not needed to pay it.
+struct OwedPrize {
+  RES_type typeGift = RES_type::GOLD;
+  int value = 0;
+
+  void Describe(engine::Fields& fields) { fields("typeGift", typeGift)("value", value); }
+};
 
 std::int64_t Now() { return sdk::Seam::Get().currentTimeMilisReal(); }
 DateTime Today() { return DataManager::MillisecondToDateTime(Now()).Date(); }
@@ -53,6 +62,15 @@ void DataManager::Describe(engine::Fields& fields) {
   DescribeTable(fields, "unitIconData", unitIconData);
   DescribeTable(fields, "unitData", unitData);
   DescribeTable(fields, "skinData", skinData);
+}
+
+void DataManager::OnWake() {
+  Singleton::OnWake();
+  const auto prize = OwedSpinPrize();
+  if (!prize) return;
+  engine::LogInfo("An earlier run left a spin's prize unpaid: {} {}", engine::EnumName(prize->typeGift), prize->value);
+  if (prize->value > 0) ReceiveGift("spin", false, std::array{*prize});
+  ForgetOwedSpinPrize();
 }
 
 void DataManager::AddCoin(int value, float delayTime, const std::string& where, bool showanim) {
@@ -112,6 +130,18 @@ DateTime DataManager::MillisecondToDateTime(std::int64_t milliseconds) {
 TimeSpan DataManager::MillisecondToTimeSpan(std::int64_t milliseconds) {
   return TimeSpan::FromMilliseconds(milliseconds);
 }
+
+void DataManager::OweSpinPrize(const ResInfo& prize) {
+  stored::SetRecord(kOwedSpinPrizeKey, OwedPrize{prize.typeGift, prize.value});
+}
+
+std::optional<ResInfo> DataManager::OwedSpinPrize() {
+  const auto owed = stored::GetRecord<OwedPrize>(kOwedSpinPrizeKey);
+  if (!owed) return std::nullopt;
+  return ResInfo(owed->typeGift, owed->value);
+}
+
+void DataManager::ForgetOwedSpinPrize() { engine::prefs::DeleteKey(kOwedSpinPrizeKey); }
 
 void DataManager::SetLastSpin() { SetLastSpinTime(Now()); }
 

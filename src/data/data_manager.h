@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,6 +56,12 @@ class DataManager : public sdk::Singleton<DataManager> {
   static engine::DateTime MillisecondToDateTime(std::int64_t milliseconds);
   static engine::TimeSpan MillisecondToTimeSpan(std::int64_t milliseconds);
 
+  /// A spin's prize is stored from the frame that draws it, the frame that takes the price, until it is granted; a
+  /// start pays what an earlier run left owed.
+  static void OweSpinPrize(const ResInfo& prize);
+  static std::optional<ResInfo> OwedSpinPrize();
+  static void ForgetOwedSpinPrize();
+
   static void SetLastSpin();
   static bool IsFreeSpin();
   /// Negative once the free spin is due.
@@ -86,6 +93,7 @@ class DataManager : public sdk::Singleton<DataManager> {
 
   /// Each field is the resource path of a table.
   void Describe(engine::Fields& fields) override;
+  void OnWake() override;
 };
 
 }  // namespace quillmar

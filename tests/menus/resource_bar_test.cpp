@@ -78,5 +78,22 @@ TEST_F(ResourceBar, EnergyShowsItsChangesAndNeverCountsPastTheMaximum) {
   EXPECT_FALSE(bar->Find("recharge")->activeSelf());
 }
 
+TEST_F(ResourceBar, AShortageFlashesAndSaysSoForAWhile) {
+  const engine::Text& energy = Label("txtEnergy");
+  const engine::Object& note = *bar->Find("btnEnergy/Shortage");
+  EXPECT_FALSE(note.activeSelf());
+  EnergyManager::Instance()->UseEnergy(10);
+  Scene::RunFor(1);
+  EnergyManager::Instance()->TryToUseEnergy(1, [] { FAIL(); });
+  EXPECT_EQ(energy.color, engine::Color(1, 0, 0, 1));
+  EXPECT_TRUE(note.activeSelf());
+  EXPECT_EQ(Label("btnEnergy/Shortage/label").text(), "Not enough energy");
+  Scene::RunFor(1);
+  EXPECT_NE(energy.color, engine::Color(1, 0, 0, 1));
+  EXPECT_TRUE(note.activeSelf());
+  Scene::RunFor(2);
+  EXPECT_FALSE(note.activeSelf());
+}
+
 }  // namespace
 }  // namespace quillmar

@@ -52,6 +52,47 @@ TEST_F(Rewards, EveryPieceOfTheWheelIsOfAKindThatGetsGranted) {
     EXPECT_THAT(PrizeOf(piece).typeGift, testing::AnyOf(RES_type::GOLD, RES_type::GEM, RES_type::SPIN_TICKET));
 }
 
+// A run can end in any frame; what it leaves stored must hold either the price and the prize, or neither.
+TEST_F(Rewards, ASpinStoresItsPrizeWithItsPriceUntilTheResultIsClosed) {
+  DataManager::AddCoin(2500, 0, "test", false);
+  const auto wheel = PopupManager::ShowPopup<PopupSpin>();
+  Scene::RunFor(1);
+  DataManager::SetLastSpin();
+  wheel->GoldSpinClick();
+  const engine::WheelPiece* drawn = wheel->object().GetInChildren<engine::PrizeWheel>()->Drawn();
+  ASSERT_NE(drawn, nullptr);
+  const auto owed = DataManager::OwedSpinPrize();
+  ASSERT_TRUE(owed.has_value());
+  EXPECT_EQ(owed->typeGift, PrizeOf(*drawn).typeGift);
+  EXPECT_EQ(owed->value, drawn->Amount);
+  const int paid = Gold();
+  EXPECT_LT(paid, 2500);
+
+  Scene::RunFor(6);
+  auto& result = *Scene::Find<PopupSpin1>();
+  EXPECT_EQ(DataManager::OwedSpinPrize()->value, drawn->Amount);
+  result.OnCloseClick();
+  EXPECT_FALSE(DataManager::OwedSpinPrize().has_value());
+  const int won = owed->typeGift == RES_type::GOLD ? owed->value : 0;
+  EXPECT_EQ(Gold(), paid + won);
+}
+
+TEST_F(Rewards, AStartPaysTheSpinPrizeThatAnEarlierRunLeftOwedOnce) {
+  for (const auto& [owed, gold] : {std::pair{ResInfo(RES_type::GOLD, 600), 600},
+                                   {ResInfo(RES_type::GOLD, -600), 0},
+                                   {ResInfo(RES_type::ENERGY, 5), 0}}) {
+    DataManager::OweSpinPrize(owed);
+    const int before = Gold();
+    for (int start = 0; start < 2; ++start) {
+      Scene::Find<DataManager>()->object().Destroy();
+      Scene::RunFrame();
+      testing_support::StartGameData();
+    }
+    EXPECT_EQ(Gold(), before + gold);
+    EXPECT_FALSE(DataManager::OwedSpinPrize().has_value());
+  }
+}
+
 TEST_F(Rewards, ReadyQuestsComeFirstAndClaimedOnesLast) {
   QuestManager::AddDailyQuestProgress(DailyQuestType::KILL_ENEMY, 100);
   QuestManager::Instance()->dailyQuestData[1].Claim();

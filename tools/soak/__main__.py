@@ -25,8 +25,10 @@ def monkey_trials(options, _):
 def kill_trials(options, folder):
     seeds = range(options.seed, options.seed + (100 if options.long else 2))
     trip = play.ShoppingTrip(options.playtest, folder)
+    spins = play.SpinTrip(options.playtest, folder / "spin")
     return [(f"{name}-{seed}", kill, (seed,))
-            for name, kill in (("play", play.kill_in_play), ("shop", trip.kill)) for seed in seeds]
+            for name, kill in (("play", play.kill_in_play), ("shop", trip.kill), ("spin", spins.kill))
+            for seed in seeds]
 
 
 SUITES = {"monkey": monkey_trials, "kill": kill_trials, "entries": saves.entry_trials, "store": saves.store_trials,

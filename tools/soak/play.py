@@ -71,6 +71,71 @@ def ledger(state):
     return {**progress(state), "skins": skins, "spells": spells}
 
 
+class SpinTrip:
+    """Spins of every price, two prizes doubled. A trip played to its end shows the purses that an interrupted one may
+    leave: those between spins, and those during a spin that count its prize as owed to the next start."""
+
+    WAYS = ("btnSpinFree", "btnSpinByTicket", "btnSpinByGold")
+    CURRENCIES = {"gold": 0, "gem": 1, "spin_ticket": 3}
+    SPINS = 6
+    DOUBLED = (2, 4)
+
+    def __init__(self, playtest, folder):
+        self.commands, self.ledgers = [], []
+        with self.enter(playtest, folder) as game:
+            state = self.follow(game, "tap MainMenu/btnSpin", "until PopupSpin/closeButton", "wait 1")
+            for spin in range(self.SPINS):
+                way = next(name for name in self.WAYS for control in state["controls"]
+                           if control["path"].endswith(name) and control["usable"])
+                self.follow(game, f"tap {way}", "until PopupSpin1/btnReward", "wait 1", spinning=True)
+                if spin in self.DOUBLED:
+                    self.follow(game, "tap PopupSpin1/btnRewardBonus", "until StandInAd/closeButton", "wait 5.2",
+                                "tap StandInAd/closeButton", "wait 1", spinning=True)
+                state = self.follow(game, "tap PopupSpin1/btnReward", "until PopupSpin/closeButton", "wait 1")
+        # The trip without a state after each command, as a killed one plays it.
+        with self.enter(playtest, folder / "timed") as game:
+            game.do()
+            began = time.monotonic()
+            game.do(*self.commands)
+            self.seconds = time.monotonic() - began
+
+    @staticmethod
+    def enter(playtest, folder):
+        game = Game(playtest, folder, profile={**PROFILES["rich"], "game_res_spin_ticket": 2})
+        game.send("until MainMenu/btnSpin", "wait 1")
+        return game
+
+    def follow(self, game, *commands, spinning=False):
+        """Carries out the commands one by one, noting the purse after each: during a spin, only one that stores the
+        prize as owed is whole."""
+        for command in commands:
+            state = game.do(command)
+            self.commands.append(command)
+            if not spinning or "spin_prize_owed" in state["prefs"]:
+                self.ledgers.append(self.purse(state))
+        return state
+
+    @classmethod
+    def purse(cls, state):
+        purse = {name: state["resources"][name] for name in cls.CURRENCIES}
+        if owed := state["prefs"].get("spin_prize_owed"):
+            prize = json.loads(owed)
+            for name, kind in cls.CURRENCIES.items():
+                purse[name] += prize["value"] if prize["typeGift"] == kind else 0
+        return purse
+
+    def kill(self, playtest, folder, seed):
+        with self.enter(playtest, folder) as game:
+            game.do()
+            game.send(*self.commands)
+            time.sleep(random.Random(seed).uniform(0, self.seconds))
+            require(game.process.poll() is None, game.last_words())
+            game.kill()
+        state = restart(playtest, folder, seed)
+        require("spin_prize_owed" not in state["prefs"], "a spin's prize was left unpaid at the start")
+        require(self.purse(state) in self.ledgers, f"a spin was paid by half: {self.purse(state)}")
+
+
 class ShoppingTrip:
     """A trip played to its end shows every ledger that an interrupted one may leave behind."""
 

@@ -138,8 +138,9 @@ void GiantBossLevel::backgroundParticleChange() {
   PlaySound("EndExplosion", engine::Camera::Main().object().position(), kEruptionCue);
 }
 
+// The boss joins no build queue, so its place is counted here: its death counts it out again.
 void GiantBossLevel::SpawnGiant() {
-  giant = enemies().BuildUnit(UnitType::GIANT_BOSS, false);
+  giant = enemies().BuildUnit(UnitType::GIANT_BOSS, true);
   giant->FaceDirection(-1);
   giant->skeletonAnimation->scaleX = -1;
   giant->Attack();

@@ -21,6 +21,8 @@ constexpr engine::Color kNormalColor{0xFD / 255.f, 0xE3 / 255.f, 0xA0 / 255.f, 1
 constexpr engine::Color kLossColor{1, 0, 0, 1};
 constexpr engine::Color kGainColor{0, 1, 0, 1};
 constexpr float kWarningSeconds = 0.3f;
+/// Long enough to read the note.
+constexpr float kShortageNoteSeconds = 2.5f;
 
 float CountSeconds(int amount) {
   const int size = std::abs(amount);
@@ -37,7 +39,7 @@ void OpenShop() {
 
 void EnergyResourceUI::Describe(engine::Fields& fields) {
   fields("txtEnergy", txtEnergy)("btnEnergy", btnEnergy)("recharge", recharge);
-  fields.Optional("txtEnergyRecharge", txtEnergyRecharge);
+  fields.Optional("txtEnergyRecharge", txtEnergyRecharge).Optional("shortage", shortage);
 }
 
 void EnergyResourceUI::OnWake() { btnEnergy->onClick.Subscribe(this, OpenShop); }
@@ -86,6 +88,10 @@ void EnergyResourceUI::UpdateEnergyResourceUI() {
 void EnergyResourceUI::SetWarningEnergy() {
   txtEnergy->color = kLossColor;
   CallLater("EndWarning", kWarningSeconds, [this] { txtEnergy->color = kNormalColor; });
+  if (!shortage) return;
+  shortage->SetActive(true);
+  CancelCall("EndShortageNote");
+  CallLater("EndShortageNote", kShortageNoteSeconds, [this] { shortage->SetActive(false); });
 }
 
 void EnergyResourceUI::Show(int energy, engine::Color color) {

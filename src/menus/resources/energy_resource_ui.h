@@ -9,7 +9,8 @@ class Text;
 
 namespace quillmar {
 
-/// The energy counter, with the time to the next point. It counts through changes and flashes when energy is short.
+/// The energy counter, with the time to the next point. It counts through changes; when energy is short it flashes,
+/// and a note beside it says so in words.
 class EnergyResourceUI : public engine::Component {
  public:
   void Initialize() { SetTxtEnergy(0); }
@@ -31,7 +32,7 @@ class EnergyResourceUI : public engine::Component {
 
   engine::Ref<engine::Text> txtEnergy, txtEnergyRecharge;
   engine::Ref<engine::Button> btnEnergy;
-  engine::Ref<engine::Object> recharge;
+  engine::Ref<engine::Object> recharge, shortage;
   engine::RoutineHandle count;
   int shown = 0;
 };

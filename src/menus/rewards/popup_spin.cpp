@@ -124,8 +124,10 @@ void PopupSpin::AdsSpinClick() {
   FIRhelper::logEvent("spin_ads_click");
 }
 
+// The price has been taken in this frame; storing the prize in it too means that no moment loses both or keeps both.
 void PopupSpin::handleSpin() {
   pickerWheel->Spin();
+  if (const engine::WheelPiece* piece = pickerWheel->Drawn()) DataManager::OweSpinPrize(PrizeOf(*piece));
   UpdateUsableButtons();
 }
 
@@ -151,9 +153,22 @@ void PopupSpin1::SetupPopup(bool isShowBonus, std::vector<ResInfo> giftData) {
   Settle();
   timesPaid = 1;
   List(isShowBonus, std::move(giftData));
+  OweListed();
 }
 
-// The prize is the player's even when the wheel's popup has gone first.
+void PopupSpin1::GrantBonus() {
+  timesPaid = 2;
+  OweListed();
+}
+
+void PopupSpin1::OweListed() const {
+  for (ResInfo prize : arrGiftData) {
+    prize.value *= timesPaid;
+    DataManager::OweSpinPrize(prize);
+  }
+}
+
+// The prize is the player's even when the wheel's popup has gone first. It is no longer owed from this frame on.
 void PopupSpin1::Grant() {
   for (ResInfo prize : arrGiftData) {
     prize.value *= timesPaid;
@@ -164,6 +179,7 @@ void PopupSpin1::Grant() {
       DataManager::ReceiveGift(kReason, true, std::array{prize});
     }
   }
+  DataManager::ForgetOwedSpinPrize();
 }
 
 }  // namespace quillmar

@@ -46,14 +46,15 @@ class PopupSpin : public GamePlugins::BasePopup {
   engine::Ref<engine::AudioSource> soundSpin;
 };
 
-/// Shows the wheel's prize, and has it granted on closing.
+/// Shows the wheel's prize, and has it granted on closing. Until then the prize, doubled or not, stays stored as owed.
 class PopupSpin1 : public RewardListPopup {
  public:
   void SetupPopup(bool isShowBonus, std::vector<ResInfo> giftData);
 
  private:
   void Grant() override;
-  void GrantBonus() override { timesPaid = 2; }
+  void GrantBonus() override;
+  void OweListed() const;
 
   int timesPaid = 1;
 };

@@ -40,6 +40,15 @@ void ButtonBuyRes::Describe(engine::Fields& fields) {
 
 void ButtonBuyRes::Initialized() {
   SetValue(txtValueReceive.get(), Format("+{0}", valueReceive));
+  ShowPrice();
+  btnBuy->onClick.Unsubscribe(this);
+  btnBuy->onClick.Subscribe(this, [this] {
+    if (!IsRepeatedTap(*this)) watchAdsToReceive ? watchAds() : ClickBuy();
+  });
+  ShowWhetherOpen();
+}
+
+void ButtonBuyRes::ShowPrice() {
   if (watchAdsToReceive) {
     iconBtnBuy->sprite = spAds;
     SetValue(txtPrice.get(), "FREE");
@@ -48,15 +57,38 @@ void ButtonBuyRes::Initialized() {
     if (resTypeBuy == RES_type::GOLD) iconBtnBuy->sprite = spGold;
     SetValue(txtPrice.get(), priceBuy);
   }
-  btnBuy->onClick.Unsubscribe(this);
-  btnBuy->onClick.Subscribe(this, [this] {
-    if (!IsRepeatedTap(*this)) watchAdsToReceive ? watchAds() : ClickBuy();
-  });
+}
+
+void ButtonBuyRes::OnEnable() {
+  if (resTypeReceive != RES_type::ENERGY) return;
+  EnergyManager::OnChangeEnergy.Subscribe(this, [this](int) { ShowWhetherOpen(); });
+  ShowWhetherOpen();
+}
+
+void ButtonBuyRes::OnDisable() { EnergyManager::OnChangeEnergy.Unsubscribe(this); }
+
+bool ButtonBuyRes::IsClosed() const {
+  if (resTypeReceive != RES_type::ENERGY) return false;
+  const auto energy = EnergyManager::Instance();
+  return energy && energy->IsEnergyFull() && !energy->configure.CanStoreMoreEnergy;
+}
+
+// The price gives way to the reason, so that the offer does not rest on a greyed button alone.
+void ButtonBuyRes::ShowWhetherOpen() {
+  if (resTypeReceive != RES_type::ENERGY) return;
+  const bool isClosed = IsClosed();
+  btnBuy->SetUsable(!isClosed);
+  iconBtnBuy->object().SetActive(!isClosed);
+  if (isClosed) {
+    SetText(txtPrice.get(), "shop_energy_full");
+  } else {
+    ShowPrice();
+  }
 }
 
 void ButtonBuyRes::ClickBuy() {
   SoundManager::PlayClickButton();
-  if (sdk::GameRes::getRes(resTypeBuy) < priceBuy) return;
+  if (IsClosed() || sdk::GameRes::getRes(resTypeBuy) < priceBuy) return;
   if (resTypeBuy == RES_type::GEM) DataManager::AddGem(-priceBuy, 0, kReason, true);
   if (resTypeBuy == RES_type::GOLD) DataManager::AddCoin(-priceBuy, 0, kReason, true);
   receiveRes();
@@ -64,6 +96,7 @@ void ButtonBuyRes::ClickBuy() {
 
 void ButtonBuyRes::watchAds() {
   SoundManager::PlayClickButton();
+  if (IsClosed()) return;
   FIRhelper::logEvent(Format("click_ads_random_{0}", engine::EnumName(resTypeBuy)));
   WatchAdFor(*this, "shop", [this] { receiveRes(); });
 }

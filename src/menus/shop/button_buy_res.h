@@ -14,22 +14,30 @@ namespace quillmar {
 
 class GameResAnimation;
 
-/// An offer of gold, gems or energy, for a price in gold or gems or for a watched ad.
+/// An offer of gold, gems or energy, for a price in gold or gems or for a watched ad. An offer of energy is closed,
+/// and says so, while the meter is full and cannot hold more.
 class ButtonBuyRes : public engine::Component {
  public:
   virtual void Initialized();
-  /// Does nothing when the player cannot pay.
+  /// Does nothing when the player cannot pay, or the offer is closed.
   void ClickBuy();
   void watchAds();
   virtual void receiveRes();
+  /// Whether the offer would give nothing now.
+  bool IsClosed() const;
 
   void Describe(engine::Fields& fields) override;
   void OnStart() override { Initialized(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   int valueReceive = 0;
 
  private:
+  void ShowWhetherOpen();
+  void ShowPrice();
+
   engine::Ref<GameResAnimation> gameResAnimation;
   sdk::RES_type resTypeBuy = sdk::RES_type::GEM, resTypeReceive = sdk::RES_type::GOLD;
   int priceBuy = 0;
@@ -49,7 +57,10 @@ class ButtonBuyItem : public ButtonBuyRes {
   void receiveRes() override;
 
   void Describe(engine::Fields& fields) override;
-  void OnEnable() override { ShowOwned(); }
+  void OnEnable() override {
+    ButtonBuyRes::OnEnable();
+    ShowOwned();
+  }
 
  private:
   void ShowOwned();

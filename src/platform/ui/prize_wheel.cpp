@@ -32,6 +32,7 @@ void PrizeWheel::Spin() {
   if (spinning || prizes.empty()) return;
   spinning = true;
   const WheelPiece& prize = DrawPiece();
+  drawn = static_cast<std::size_t>(prize.Index);
   const float place = static_cast<float>(prize.Index) + Random::Cosmetic().Range(-kScatter, kScatter);
   // Turning the disc anticlockwise by a piece's angle brings that piece to the top; it gets there the other way round.
   const float from = std::fmod(disc->localRotation(), kFullTurn);
@@ -62,7 +63,13 @@ const WheelPiece& PrizeWheel::DrawPiece() const {
 void PrizeWheel::Turn(float degrees) {
   const bool crossed = RoundToInt(degrees / PieceDegrees()) != RoundToInt(disc->localRotation() / PieceDegrees());
   disc->SetLocalRotation(degrees);
+  KeepFacesUpright();
   if (crossed) onTick.Fire(object());
+}
+
+void PrizeWheel::KeepFacesUpright() {
+  for (const Ref<Object>& face : faces)
+    if (face) face->SetLocalRotation(-disc->localRotation());
 }
 
 void PrizeWheel::Describe(Fields& fields) {
@@ -79,9 +86,10 @@ void PrizeWheel::OnWake() {
     Object& face = Clone(*piece, piece->parent());
     const float degrees = -PieceDegrees() * static_cast<float>(prize.Index);
     face.SetLocalPosition(Affine::From(hub, degrees) * (face.localPosition().xy() - hub));
-    face.SetLocalRotation(degrees);
     Dress(face, prize);
+    faces.emplace_back(&face);
   }
+  KeepFacesUpright();
 }
 
 }  // namespace engine

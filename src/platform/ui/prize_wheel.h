@@ -24,7 +24,8 @@ struct WheelPiece {
 };
 
 /// Turns its "disc", in real time, until a piece drawn by chance is at the top. The pieces run clockwise from the top;
-/// each is shown by a copy of the hidden "piece" with its "icon" and "label".
+/// each is shown by a copy of the hidden "piece" with its "icon" and "label", which rides round the disc upright, so
+/// that no amount ever reads upside down.
 class PrizeWheel : public Component {
  public:
   Signal<> onSpinStart;
@@ -34,6 +35,8 @@ class PrizeWheel : public Component {
 
   const std::vector<WheelPiece>& pieces() const { return prizes; }
   bool IsSpinning() const { return spinning; }
+  /// The piece that the running spin stops at, known from its start; none between spins.
+  const WheelPiece* Drawn() const { return spinning ? &prizes[drawn] : nullptr; }
   /// Does nothing during a spin.
   void Spin();
 
@@ -44,12 +47,15 @@ class PrizeWheel : public Component {
   const WheelPiece& DrawPiece() const;
   float PieceDegrees() const { return 360.f / static_cast<float>(prizes.size()); }
   void Turn(float degrees);
+  void KeepFacesUpright();
 
   std::vector<WheelPiece> prizes;
   Ref<Object> disc, piece;
+  std::vector<Ref<Object>> faces;
   float seconds = 4;
   int turns = 5;
   bool spinning = false;
+  std::size_t drawn = 0;
 };
 
 }  // namespace engine

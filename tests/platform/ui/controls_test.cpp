@@ -196,7 +196,7 @@ TEST(ScrollView, MovesByWheelAndByCode) {
   EXPECT_NEAR(reported.y, 0, 0.001f);
 }
 
-TEST(PrizeWheel, StopsWithTheReportedPieceOnTopAndNeverOnOneWithoutChance) {
+TEST(PrizeWheel, StopsWithTheReportedPieceOnTopUprightAndNeverOnOneWithoutChance) {
   Object& root = Screen(R"({"name": "wheel", "components": {"PrizeWheel": {"seconds": 0.2, "pieces": [
       {"amount": 1, "chance": 0}, {"amount": 2, "chance": 3}, {"amount": 3}, {"amount": 4}, {"amount": 5, "chance": 0}]}},
       "children": [{"name": "disc", "children": [{"name": "piece", "position": [0, 100], "active": false,
@@ -205,8 +205,10 @@ TEST(PrizeWheel, StopsWithTheReportedPieceOnTopAndNeverOnOneWithoutChance) {
   std::map<int, int> wins;
   wheel.onSpinEnd.Subscribe(&root, [&](const WheelPiece& piece) {
     ++wins[piece.Amount];
-    for (const Text* label : root.GetAllInChildren<Text>())
+    for (const Text* label : root.GetAllInChildren<Text>()) {
       EXPECT_EQ(label->object().position().y > 440, label->text() == piece.Label);
+      EXPECT_NEAR(std::remainder(label->object().rotation(), 360.f), 0, 0.01f) << label->text();
+    }
   });
   Time::SetScale(0);
   for (int i = 0; i < 100; ++i) {
