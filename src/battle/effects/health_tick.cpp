@@ -15,7 +15,7 @@ constexpr float kHeavyBlowSize = 10, kCritSize = 5;
 constexpr float kSidewaysSpeed = 1.5f, kLaunchShare = 0.8f, kGravity = 6;
 /// Per frame.
 constexpr float kBlowDamping = 0.98f, kHealingDamping = 0.95f;
-constexpr float kFadeFrom = 0.8f, kFadeRate = 3;
+constexpr float kFadeRate = 3;
 constexpr float kDepthLead = 5;
 constexpr Color kBlowColor = engine::Rgb(0xff0000), kFireColor = engine::Rgb(0xffa500);
 constexpr Color kPoisonColor = engine::Rgb(0x00ff00);
@@ -25,6 +25,7 @@ constexpr Color kPoisonColor = engine::Rgb(0x00ff00);
 void HealthTick::OnWake() {
   defaultFontSize = text->fontSize;
   defaultScale = object().localScale().x;
+  defaultBold = text->bold;
 }
 
 void HealthTick::init(int direction, engine::Vec3 position, std::string_view message, DisplayType dT, bool isCrit,
@@ -56,7 +57,10 @@ void HealthTick::SetSize(float percentOfTotal, bool isCrit) {
   float size = percentOfTotal > maxPercent ? maxSize + kHeavyBlowSize
                                            : engine::Lerp(minSize, maxSize, percentOfTotal / maxPercent);
   if (isCrit) size += kCritSize;
-  ForEachText([&](Text& each) { each.bold = isCrit || fontStyle == FontStyle::kBold; });
+  ForEachText([&](Text& each) {
+    each.bold = isCrit || fontStyle == FontStyle::kBold || defaultBold;
+    each.italic = !isCrit && fontStyle == FontStyle::kItalic;
+  });
   object().SetLocalScale(size / defaultFontSize * defaultScale);
 }
 
