@@ -21,7 +21,6 @@ struct Flight {
   HealthTick::DisplayType type;
   bool isCrit;
   float total;
-  Vec3 start;
 };
 
 std::vector<Flight>& Flights() {
@@ -39,16 +38,25 @@ void Forget() {
   });
 }
 
-bool IsInTheWay(const Flight& flight, Vec3 at) {
-  if (flight.tick->Age() >= DamageNumbers::kCrowdSeconds) return false;
-  const Vec3 there = flight.tick->object().position();
-  return std::abs(there.x - at.x) < DamageNumbers::kWidth && std::abs(there.y - at.y) < DamageNumbers::kHeight;
+/// Whether a number that starts at `at` now would pass over `flight` while both show, both rising as expected.
+bool IsInTheWay(const Flight& flight, const HealthTick& fresh, HealthTick::DisplayType type, Vec3 at) {
+  const HealthTick& tick = *flight.tick;
+  const Vec3 there = tick.object().position();
+  if (std::abs(there.x - at.x) >= DamageNumbers::kWidth) return false;
+  const float age = tick.Age();
+  for (float ahead = 0; age + ahead < DamageNumbers::kShowSeconds; ahead += DamageNumbers::kLookStep) {
+    const float theirs = there.y + tick.ExpectedRise(flight.type, age + ahead) - tick.ExpectedRise(flight.type, age);
+    const float ours = at.y + fresh.ExpectedRise(type, ahead);
+    if (std::abs(theirs - ours) < DamageNumbers::kHeight) return true;
+  }
+  return false;
 }
 
-/// Raises `at` above the young numbers that it would cover, a few steps at most.
-Vec3 FreeSpot(Vec3 at) {
+/// Raises `at` above the numbers that it would cover, a few steps at most.
+Vec3 FreeSpot(const HealthTick& fresh, HealthTick::DisplayType type, Vec3 at) {
   for (int raise = 0; raise < DamageNumbers::kMostRaises; ++raise) {
-    if (std::ranges::none_of(Flights(), [&](const Flight& flight) { return IsInTheWay(flight, at); })) break;
+    if (std::ranges::none_of(Flights(), [&](const Flight& flight) { return IsInTheWay(flight, fresh, type, at); }))
+      break;
     at.y += DamageNumbers::kHeight;
   }
   return at;
@@ -73,19 +81,23 @@ HealthTick& DamageNumbers::Show(Unit& target, int direction, Vec3 at, float amou
            flight.tick->Age() < kMergeSeconds && !flight.tick->IsFading();
   });
   if (same != Flights().end()) {
-    same->total += amount;
-    same->tick->init(direction, same->start, Words(same->total), type, false, same->total / fullHealth);
+    Flight grown = *same;
+    Flights().erase(same);
+    grown.total += amount;
+    grown.tick->init(direction, FreeSpot(*grown.tick, type, at), Words(grown.total), type, false,
+                     grown.total / fullHealth);
     // The grown number flies a whole life again before its pool takes it back.
-    if (auto* timer = same->tick->object().Get<SetInActiveAfterTimeOnDemand>()) timer->StartTimer();
-    return *same->tick;
+    if (auto* timer = grown.tick->object().Get<SetInActiveAfterTimeOnDemand>()) timer->StartTimer();
+    Flights().push_back(grown);
+    return *grown.tick;
   }
 
   MakeRoom();
-  const Vec3 start = FreeSpot(at);
   auto& tick = AssetCache::GetEffect<HealthTick>(kHealthTick);
   std::erase_if(Flights(), [&](const Flight& flight) { return flight.tick.get() == &tick; });
+  const Vec3 start = FreeSpot(tick, isCrit ? HealthTick::DisplayType::CRIT : type, at);
   tick.init(direction, start, Words(amount), type, isCrit, amount / fullHealth);
-  Flights().push_back({&tick, &target, type, isCrit, amount, start});
+  Flights().push_back({&tick, &target, type, isCrit, amount});
   return tick;
 }
 

@@ -7,8 +7,8 @@ namespace quillmar {
 class Unit;
 
 /// Keeps the floating numbers of a crowded fight readable. Blows of one kind on one target in quick succession add up
-/// in one number, a new number that would cover a young one starts above it, and only so many fly at once: the oldest
-/// fades early to make room.
+/// in one number, a new number that would pass over a flying one starts above it, and only so many fly at once: the
+/// oldest fades early to make room.
 class DamageNumbers {
  public:
   /// Merged into the target's young number of that kind, or a new pooled "HealthTick".
@@ -19,8 +19,8 @@ class DamageNumbers {
 
   /// Blows closer together than this share one number.
   static constexpr float kMergeSeconds = 0.4f;
-  /// A number is in the way of a new one for this long.
-  static constexpr float kCrowdSeconds = 0.5f;
+  /// How long a number shows, and how finely its path is checked against a new one's.
+  static constexpr float kShowSeconds = 0.8f, kLookStep = 0.05f;
   /// The room a number takes, in world units.
   static constexpr float kWidth = 0.6f, kHeight = 0.34f;
   static constexpr int kMostRaises = 3;

@@ -31,6 +31,8 @@ class HealthTick : public engine::Component {
   float Age() const { return elapsedTime; }
   bool IsFlying() const { return elapsedTime < lifeTime; }
   bool IsFading() const { return elapsedTime >= lifeTime * kFadeFrom; }
+  /// How far a number of this kind rises in that many seconds after `init`, at the middle of its random speed.
+  float ExpectedRise(DisplayType type, float seconds) const;
   /// Starts the fade at once, to make room for newer numbers.
   void FadeOut() { elapsedTime = std::max(elapsedTime, lifeTime * kFadeFrom); }
 
@@ -66,6 +68,8 @@ class HealthTick : public engine::Component {
   float elapsedTime = 0;
   float defaultFontSize = 1, defaultScale = 1;
   bool defaultBold = false;
+  /// The expected height by frame, for falling and for healing numbers.
+  std::vector<float> blowRise, healingRise;
 };
 
 }  // namespace quillmar
