@@ -96,8 +96,22 @@ def read_only_folder(playtest, folder):
         require(progress(game.do("wait 1")) == before, "the progress changed")
 
 
+def second_copy(playtest, folder):
+    """A second copy on the same folder must be refused, even when all but the saves themselves is removed."""
+    before = progress(saved_twice(playtest, folder))
+    with Game(playtest, folder) as first:
+        first.do("wait 1")
+        for path in (folder / "data").iterdir():
+            if not path.name.startswith("prefs."):
+                shutil.rmtree(path) if path.is_dir() else path.unlink()
+        with Game(playtest, folder) as second:
+            status = second.quit()
+        require(status == 1 and "another copy of the game is using" in second.log(), second.last_words())
+        require(progress(first.do("wait 1")) == before, "the first copy lost progress")
+
+
 def store_trials(options, _):
     shares = (0, 0.001, 0.1, 0.3, 0.5, 0.7, 0.9) if options.long else (0, 0.9)
     trials = [(f"cut-{share}-{'backup' if with_backup else 'both'}", truncate_store, (share, with_backup))
               for share in shares for with_backup in (True, False)]
-    return [*trials, ("read-only", read_only_folder, ())]
+    return [*trials, ("read-only", read_only_folder, ()), ("second-copy", second_copy, ())]
