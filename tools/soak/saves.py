@@ -16,7 +16,8 @@ GARBAGE = {
     "lowest": -(2**31),
     "highest": 2**31 - 1,
 }
-SAMPLE = (("u_units_data", "shape"), ("game_res_gold", "lowest"), ("level_unit_miner", "lowest"), ("campaign0", "text"))
+SAMPLE = (("u_units_data", "shape"), ("u_units_data", "text"), ("game_res_gold", "lowest"), ("level_unit_miner", "lowest"),
+          ("campaign0", "text"))
 NOBODY = 65534
 BATTLES = ("9", "ranked", "Tournament/Meadow")
 
@@ -48,8 +49,14 @@ def spoil_entry(playtest, folder, original, before, key, garbage):
     with contextlib.closing(sqlite3.connect(folder / "data/prefs.db")) as store, store:
         changed = store.execute("UPDATE prefs SET value = ? WHERE key = ?", (garbage, key)).rowcount
     require(changed, f"there is no entry {key}")
+    with contextlib.closing(sqlite3.connect(folder / "data/prefs.backup.db")) as backup:
+        kept = backup.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
     with Game(playtest, folder) as game:
-        after = progress(game.do("wait 1"))
+        state = game.do("wait 1")
+        if f"{key}.broken" in state["prefs"]:
+            require(any("saved game was damaged" in text["text"] for text in state["texts"]), "the player was not told")
+            require(not kept or state["prefs"].get(key) == kept[0], f"{key} did not come back from the backup")
+        after = progress(state)
         # A pass whose last payday is unreadable pays today again, so a balance may grow.
         lost = [other for other, value in progress(before).items() if other != key and after.get(other, -1) < value]
         require(not lost, f"other progress was lost: {lost}")
