@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <deque>
 
 #include "platform/draw/raster/sprite_data.h"
@@ -35,6 +36,13 @@ class RenderingTest : public testing::Test {
 
   Sprite Plain(float side, Pixel color) {
     sprites.push_back({Box::Around({}, {side, side}), {}, std::make_unique<CountedPicture>(side, color)});
+    return Sprite(&sprites.back());
+  }
+
+  /// A picture of so few pixels that it is shown magnified.
+  Sprite Coarse(int side, Pixel color) {
+    sprites.push_back(
+        {Box::Around({}, Vec2(side, side)), {}, std::make_unique<BitmapPicture>(Bitmap(side, side, color))});
     return Sprite(&sprites.back());
   }
 
@@ -95,6 +103,23 @@ TEST_F(RenderingTest, StaysRightWhenOneFrameOverflowsTheAtlas) {
   const int settled = CountedPicture::count;
   EXPECT_EQ(Centre(), kPureWhite);
   EXPECT_EQ(CountedPicture::count, settled);
+}
+
+/// The renderer that a machine without OpenGL gets.
+struct SoftwareDriver {
+  SoftwareDriver() { setenv("SDL_RENDER_DRIVER", "software", 1); }
+};
+
+class SoftwareRenderingTest : public SoftwareDriver, public RenderingTest {};
+
+// Its triangles keep their texture coordinates in 32 bits times the triangle's area: a picture deep in a full atlas and
+// drawn large must still come out whole.
+TEST_F(SoftwareRenderingTest, DrawsALargePictureFromFarIntoTheAtlas) {
+  for (int i = 0; i < 70; ++i) Show(Plain(200, kPureWhite));
+  SpriteRenderer& front = Show(Coarse(20, kPureRed));
+  front.sortingOrder = 1;
+  front.object().SetLocalScale(40);
+  for (const Pixel pixel : window.Capture().pixels) ASSERT_EQ(pixel, kPureRed);
 }
 
 }  // namespace

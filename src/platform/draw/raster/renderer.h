@@ -22,6 +22,7 @@ class Renderer {
  private:
   void SetClip(const Box& box);
   void Append(std::span<const DrawList::Quad> quads, const TextureCache::Placement& placement, bool additive);
+  SDL_Vertex VertexOf(const DrawList::Corner& corner, const TextureCache::Placement& placement, bool additive) const;
   void Flush();
   SDL_FPoint ToPixels(Vec2 point) const { return {point.x * scale, height - point.y * scale}; }
 
