@@ -122,5 +122,26 @@ TEST_F(SoftwareRenderingTest, DrawsALargePictureFromFarIntoTheAtlas) {
   for (const Pixel pixel : window.Capture().pixels) ASSERT_EQ(pixel, kPureRed);
 }
 
+TEST_F(SoftwareRenderingTest, TurnsAPictureAQuarterWithoutMirroringIt) {
+  Bitmap corner(20, 20, kPureWhite);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) corner.At(x, y) = kPureRed;
+  sprites.push_back({Box::Around({}, {20, 20}), {}, std::make_unique<BitmapPicture>(corner)});
+  Object& object = Show(Sprite(&sprites.back())).object();
+  object.SetLocalScale(20);
+  object.SetRotation(90);
+  const Bitmap picture = window.Capture();
+  EXPECT_EQ(picture.At(260, 460), kPureRed);
+  for (const auto& [x, y] : {std::pair{260, 260}, {460, 260}, {460, 460}}) EXPECT_EQ(picture.At(x, y), kPureWhite);
+}
+
+TEST_F(SoftwareRenderingTest, AddsWhatIsDrawnAdditively) {
+  Show(Plain(800, kPureRed));
+  SpriteRenderer& green = Show(Plain(100, {0, 255, 0, 255}));
+  green.sortingOrder = 1;
+  green.blend = Blend::kAdd;
+  EXPECT_EQ(Centre(), (Pixel{255, 255, 0, 255}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -31,6 +31,31 @@ int PiecesPerSide(const SDL_Vertex (&corners)[kCorners], const TextureCache::Pla
   return static_cast<int>(std::ceil(std::sqrt(load / kLargestTexelArea)));
 }
 
+/// SDL's software renderer draws two triangles that make an upright rectangle on screen as a copy of the texture's
+/// rectangle between their corners. For a picture turned about a quarter, whose texture runs across the screen's axes,
+/// that copy is its mirror image; such quads go as two triangles that share no corner, which it draws as triangles.
+bool CrossesScreenAxes(const SDL_Vertex (&corners)[kCorners], const TextureCache::Placement& placement) {
+  const SDL_Vertex &from = corners[0], &to = corners[1];
+  const float across = std::abs(to.position.x - from.position.x), down = std::abs(to.position.y - from.position.y);
+  const float u = std::abs(to.tex_coord.x - from.tex_coord.x) * placement.textureWidth;
+  const float v = std::abs(to.tex_coord.y - from.tex_coord.y) * placement.textureHeight;
+  return (across > down) != (u > v);
+}
+
+void AddQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_Vertex (&corners)[kCorners],
+             bool apart) {
+  const int first = static_cast<int>(vertices.size());
+  if (apart) {
+    for (const int corner : kQuadIndices) {
+      indices.push_back(static_cast<int>(vertices.size()));
+      vertices.push_back(corners[corner]);
+    }
+    return;
+  }
+  vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
+  for (const int corner : kQuadIndices) indices.push_back(first + corner);
+}
+
 /// The point at `along` the sides 0-1 and 3-2, and `across` from the first to the second; for a parallelogram or a
 /// triangle (whose last corner repeats) the texture still follows the position exactly.
 SDL_Vertex Between(const SDL_Vertex (&corners)[kCorners], float along, float across) {
@@ -99,22 +124,27 @@ void Renderer::SetClip(const Box& box) {
 }
 
 void Renderer::Append(std::span<const DrawList::Quad> quads, const TextureCache::Placement& placement, bool additive) {
-  if (placement.texture != texture) Flush();
+  // Without premultiplied colours, adding needs a blend mode, and so a call, of its own.
+  const bool blendChanges = !textures.premultiplied() && additive != adding;
+  if (placement.texture != texture || blendChanges) Flush();
   texture = placement.texture;
+  adding = additive;
   for (const DrawList::Quad& quad : quads) {
     SDL_Vertex corners[kCorners];
     for (int i = 0; i < kCorners; ++i) corners[i] = VertexOf(quad.corners[i], placement, additive);
+    const bool apart = CrossesScreenAxes(corners, placement);
     const int pieces = PiecesPerSide(corners, placement);
     if (pieces == 1) {
-      vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
+      AddQuad(vertices, indices, corners, apart);
       continue;
     }
     for (int row = 0; row < pieces; ++row) {
       const float top = static_cast<float>(row) / pieces, bottom = static_cast<float>(row + 1) / pieces;
       for (int column = 0; column < pieces; ++column) {
         const float left = static_cast<float>(column) / pieces, right = static_cast<float>(column + 1) / pieces;
-        for (const auto& [along, across] : {std::pair{left, top}, {right, top}, {right, bottom}, {left, bottom}})
-          vertices.push_back(Between(corners, along, across));
+        const SDL_Vertex piece[kCorners] = {Between(corners, left, top), Between(corners, right, top),
+                                            Between(corners, right, bottom), Between(corners, left, bottom)};
+        AddQuad(vertices, indices, piece, apart);
       }
     }
   }
@@ -130,12 +160,12 @@ SDL_Vertex Renderer::VertexOf(const DrawList::Corner& corner, const TextureCache
 
 void Renderer::Flush() {
   if (vertices.empty()) return;
-  const std::size_t perQuad = std::size(kQuadIndices), quads = vertices.size() / kCorners;
-  for (std::size_t quad = indices.size() / perQuad; quad < quads; ++quad)
-    for (const int index : kQuadIndices) indices.push_back(static_cast<int>(quad) * kCorners + index);
+  if (!textures.premultiplied() && texture)
+    SDL_SetTextureBlendMode(texture, adding ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(&device, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(quads * perQuad));
+                     static_cast<int>(indices.size()));
   vertices.clear();
+  indices.clear();
   ++calls;
 }
 

@@ -29,6 +29,7 @@ class Renderer {
   SDL_Renderer& device;
   TextureCache textures;
   SDL_Texture* texture = nullptr;
+  bool adding = false;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   float scale = 1, height = 0;
