@@ -23,15 +23,16 @@ constexpr const char* kScript = "tests/renderers/every_screen.play";
 constexpr int kBlock = 16;
 constexpr double kMostMeanDifference = 0.02, kMostBlockDifference = 0.2;
 
-/// Plays the script under that video driver, which picks the renderer: `offscreen` has OpenGL, `dummy` only SDL's
-/// software renderer. Returns the folder of its pictures.
-fs::path Play(const std::string& driver, const std::string& environment = "") {
-  const fs::path folder = fs::path(SCENARIO_FOLDER) / ("renderers." + driver);
+/// Plays the script at that size under that video driver, which picks the renderer: `offscreen` has OpenGL, `dummy`
+/// only SDL's software renderer. Returns the folder of its pictures.
+fs::path Play(const std::string& driver, const std::string& size, const std::string& environment = "") {
+  const fs::path folder = fs::path(SCENARIO_FOLDER) / fmt::format("renderers.{}.{}", driver, size);
   fs::remove_all(folder);
   fs::create_directories(folder);
   const std::string command = fmt::format(
-      "env SDL_VIDEODRIVER={} SDL_RENDER_DRIVER= SDL_AUDIODRIVER=dummy {} '{}' --data-dir '{}' --shots '{}' {}", driver,
-      environment, PLAYTEST, (folder / "data").string(), folder.string(), kScript);
+      "env SDL_VIDEODRIVER={} SDL_RENDER_DRIVER= SDL_AUDIODRIVER=dummy {} '{}' --size {} --data-dir '{}' --shots '{}' "
+      "{}",
+      driver, environment, PLAYTEST, size, (folder / "data").string(), folder.string(), kScript);
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   return folder;
 }
@@ -84,29 +85,31 @@ Difference Compare(const Bitmap& first, const Bitmap& second, const fs::path& ma
 }
 
 TEST(Renderers, DrawEveryPopupAndBattleAlikeWithAndWithoutOpenGl) {
-  // The OpenGL driver keeps some memory to the end of the process, which the sanitizers would report.
-  const fs::path withOpenGl = Play("offscreen", "ASAN_OPTIONS=detect_leaks=0");
-  const fs::path software = Play("dummy");
-  const fs::path maps = fs::path(SCENARIO_FOLDER) / "renderers.differences";
-  fs::remove_all(maps);
-  fs::create_directories(maps);
+  for (const std::string size : {"1280x720", "960x720"}) {
+    // The OpenGL driver keeps some memory to the end of the process, which the sanitizers would report.
+    const fs::path withOpenGl = Play("offscreen", size, "ASAN_OPTIONS=detect_leaks=0");
+    const fs::path software = Play("dummy", size);
+    const fs::path maps = fs::path(SCENARIO_FOLDER) / fmt::format("renderers.differences.{}", size);
+    fs::remove_all(maps);
+    fs::create_directories(maps);
 
-  int pictures = 0;
-  for (const fs::directory_entry& entry : fs::directory_iterator(withOpenGl)) {
-    if (entry.path().extension() != ".png") continue;
-    ++pictures;
-    const std::string name = entry.path().filename().string();
-    const Bitmap first = Read(entry.path()), second = Read(software / name);
-    ASSERT_EQ(first.width, second.width) << name;
-    ASSERT_EQ(first.height, second.height) << name;
-    const Difference difference = Compare(first, second, maps / name);
-    std::cout << fmt::format("{:<20} mean {:.4f}, block {:.4f} at {} {}\n", name, difference.mean, difference.block,
-                             difference.blockX, difference.blockY);
-    EXPECT_LE(difference.mean, kMostMeanDifference) << name;
-    EXPECT_LE(difference.block, kMostBlockDifference)
-        << name << " at " << difference.blockX << " " << difference.blockY;
+    int pictures = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(withOpenGl)) {
+      if (entry.path().extension() != ".png") continue;
+      ++pictures;
+      const std::string name = fmt::format("{} at {}", entry.path().filename().string(), size);
+      const Bitmap first = Read(entry.path()), second = Read(software / entry.path().filename());
+      ASSERT_EQ(first.width, second.width) << name;
+      ASSERT_EQ(first.height, second.height) << name;
+      const Difference difference = Compare(first, second, maps / entry.path().filename());
+      std::cout << fmt::format("{:<30} mean {:.4f}, block {:.4f} at {} {}\n", name, difference.mean, difference.block,
+                               difference.blockX, difference.blockY);
+      EXPECT_LE(difference.mean, kMostMeanDifference) << name;
+      EXPECT_LE(difference.block, kMostBlockDifference)
+          << name << ", the block at " << difference.blockX << " " << difference.blockY;
+    }
+    EXPECT_GE(pictures, 20) << size;
   }
-  EXPECT_GE(pictures, 20);
 }
 
 }  // namespace
