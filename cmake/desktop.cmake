@@ -11,5 +11,5 @@ install(CODE "set(QUILLMAR_APP_ID ${QUILLMAR_APP_ID})
   configure_file(${desktop_folder}/quillmar.desktop.in ${desktop_entry} @ONLY)" COMPONENT desktop)
 install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT desktop)
 install(FILES ${desktop_metadata} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT desktop)
-install(FILES ${desktop_folder}/quillmar.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+install(FILES ${PROJECT_SOURCE_DIR}/content/art/ui/app_icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${QUILLMAR_APP_ID}.svg COMPONENT desktop)
