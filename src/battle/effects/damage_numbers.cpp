@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/pools/asset_cache.h"
@@ -62,10 +63,15 @@ Vec3 FreeSpot(const HealthTick& fresh, HealthTick::DisplayType type, Vec3 at) {
   return at;
 }
 
+/// Fades the oldest plain numbers early until there is room for one more. Crits and heals are news that a player
+/// looks for, so they go only when nothing plain is left to fade.
 void MakeRoom() {
   while (DamageNumbers::Flying() >= DamageNumbers::kMostFlying) {
-    auto oldest = std::ranges::max_element(
-        Flights(), {}, [](const Flight& flight) { return flight.tick->IsFading() ? -1.f : flight.tick->Age(); });
+    auto oldest = std::ranges::max_element(Flights(), {}, [](const Flight& flight) {
+      const bool isNews = flight.isCrit || flight.type == HealthTick::DisplayType::HEALING;
+      const int rank = flight.tick->IsFading() ? 0 : isNews ? 1 : 2;
+      return std::pair(rank, flight.tick->Age());
+    });
     oldest->tick->FadeOut();
   }
 }

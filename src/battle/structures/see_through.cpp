@@ -19,6 +19,8 @@ float Area(const engine::Box& box) {
 
 void SeeThrough::OnWake() { picture = object().Get<engine::Graphic>(); }
 
+void SeeThrough::OnEnable() { lastHiding = -1; }
+
 engine::Box SeeThrough::Core() const {
   const engine::Box bounds = picture->Bounds();
   const float inset = bounds.size().x * (1 - coreWidth) / 2;
@@ -43,12 +45,15 @@ void SeeThrough::OnLateFrame() {
     if (!side) continue;
     for (const Unit* unit : side->units) isHiding = isHiding || Hides(*unit);
   }
-  picture->SetAlpha(engine::MoveTowards(picture->color.a, isHiding ? alpha : 1, engine::Time::Delta() * fadeSpeed));
+  // Figures step to and fro behind a statue as they fight, so it stays faded a while after the last has left.
+  if (isHiding) lastHiding = engine::Time::Now();
+  const bool isFaded = isHiding || (lastHiding >= 0 && engine::Time::Now() - lastHiding < holdSeconds);
+  picture->SetAlpha(engine::MoveTowards(picture->color.a, isFaded ? alpha : 1, engine::Time::Delta() * fadeSpeed));
 }
 
 void SeeThrough::Describe(engine::Fields& fields) {
   fields("alpha", alpha)("coreWidth", coreWidth)("coveredShare", coveredShare);
-  fields("fadeSpeed", fadeSpeed);
+  fields("fadeSpeed", fadeSpeed)("holdSeconds", holdSeconds);
 }
 
 }  // namespace quillmar

@@ -20,6 +20,7 @@ class SeeThrough : public engine::Component {
 
   void Describe(engine::Fields& fields) override;
   void OnWake() override;
+  void OnEnable() override;
   void OnLateFrame() override;
 
  private:
@@ -34,6 +35,10 @@ class SeeThrough : public engine::Component {
   float coveredShare = 0.2f;
   /// Alpha a second.
   float fadeSpeed = 4;
+  /// How long it stays faded after the last hidden figure has left.
+  float holdSeconds = 0.8f;
+  /// When a figure was last hidden; below 0 before any.
+  float lastHiding = -1;
 };
 
 }  // namespace quillmar

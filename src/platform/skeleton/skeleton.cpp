@@ -12,6 +12,10 @@ namespace {
 constexpr float kReachInHeights = 2.5f;
 /// The rim is lit from above: it is moved up by this share of its width.
 constexpr float kRimLift = 0.45f;
+/// The outline has a dark edge this wide, in canvas units, so that it stands out on pale ground and sky as on a crowd.
+constexpr float kOutlineEdge = 1.5f;
+/// The edge is the outline's colour at this brightness and opacity.
+constexpr float kOutlineEdgeLight = 0.22f, kOutlineEdgeAlpha = 0.85f;
 
 /// Grows a box of `size` about its centre `centre` by `grow` on each side.
 Affine Grown(Vec2 centre, Vec2 size, Vec2 grow) {
@@ -227,8 +231,11 @@ void Skeleton::Draw(Painter& painter, const Affine& matrix, Color tint) {
   const Attachment* leader = asset->leadingSlot ? attachments[*asset->leadingSlot] : nullptr;
   const bool isOtherSide = leader && leader->isOtherSide;
   const Color shade = color * tint;
-  if (outlined && outlineWidth > 0)
+  if (outlined && outlineWidth > 0) {
+    const Color edge = (outlineColor * kOutlineEdgeLight).WithAlpha(outlineColor.a * kOutlineEdgeAlpha);
+    DrawHalo(painter, figure, rim + outlineWidth + kOutlineEdge, {0, rim * kRimLift}, edge * shade);
     DrawHalo(painter, figure, rim + outlineWidth, {0, rim * kRimLift}, outlineColor * shade);
+  }
   if (rim > 0)
     DrawHalo(painter, figure, rim, {0, rim * kRimLift}, (isOtherSide ? asset->otherSideRim : asset->rim) * shade);
   for (int index = 0; index < std::ssize(attachments); ++index) {

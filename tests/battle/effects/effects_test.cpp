@@ -142,6 +142,28 @@ TEST_F(EffectsTest, OnlySoManyNumbersFlyAtOnceAndTheOldestFadesFirst) {
   EXPECT_FALSE(ticks.back()->IsFading());
 }
 
+TEST_F(EffectsTest, AFullSkyFadesPlainNumbersBeforeCritsAndHeals) {
+  using enum HealthTick::DisplayType;
+  Unit& target = field.Spawn(enemies(), UnitType::GIANT, 0);
+  const auto at = [](int i) { return engine::Vec3{static_cast<float>(i) * 2 - 20, kRow + 1, kRow}; };
+  HealthTick& crit = DamageNumbers::Show(target, 1, at(0), 5, NORMAL, true);
+  RunFor(0.02f);
+  HealthTick& heal = DamageNumbers::Show(target, 1, at(1), 5, HEALING, false);
+  RunFor(0.02f);
+  std::vector<HealthTick*> plain;
+  for (int i = 2; i < DamageNumbers::kMostFlying + 4; ++i) {
+    // Each on a target of its own, so that none merges.
+    Unit& struck = field.Spawn(enemies(), UnitType::VIDEVIZEVE, static_cast<float>(i));
+    plain.push_back(&DamageNumbers::Show(struck, 1, at(i), 5, NORMAL, false));
+    RunFor(0.02f);
+  }
+  EXPECT_EQ(DamageNumbers::Flying(), DamageNumbers::kMostFlying);
+  EXPECT_FALSE(crit.IsFading()) << "a crit outlives the cap";
+  EXPECT_FALSE(heal.IsFading()) << "so does a heal";
+  EXPECT_TRUE(plain.front()->IsFading());
+  EXPECT_FALSE(plain.back()->IsFading());
+}
+
 TEST_F(EffectsTest, DamageNumbersLeanAndACritStandsUpright) {
   using enum HealthTick::DisplayType;
   auto& tick = AssetCache::GetEffect<HealthTick>("HealthTick");

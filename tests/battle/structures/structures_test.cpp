@@ -105,8 +105,27 @@ TEST_F(StructuresTest, AStatueFadesWhileALivingFigureStandsBehindIt) {
   EXPECT_LT(look.Alpha(), 0.5f);
 
   behind.Kill(false, 1, false);
-  RunFor(0.5f);
+  RunFor(1.5f);
   EXPECT_EQ(look.Alpha(), 1) << "the fallen are not looked for";
+}
+
+TEST_F(StructuresTest, AFadedStatueHoldsStillWhileAFigureStepsInAndOutBehindIt) {
+  Statue& statue = *field.friendlyStatue;
+  const auto& look = statue.renderer->object().Require<SeeThrough>();
+  const engine::Vec3 at = statue.position();
+  Unit& fighter = field.Spawn(friends(), UnitType::MINER, at.x, at.y + 0.5f);
+  RunFor(0.5f);
+  ASSERT_LT(look.Alpha(), 0.5f);
+  float brightest = look.Alpha();
+  for (int step = 0; step < 12; ++step) {
+    const bool isBehind = step % 2 == 1;
+    fighter.object().SetPosition(at + engine::Vec3(0, isBehind ? 0.5f : -0.5f, 0));
+    for (int frame = 0; frame < 12; ++frame) {
+      RunFor(1 / 60.f);
+      brightest = std::max(brightest, look.Alpha());
+    }
+  }
+  EXPECT_LT(brightest, 0.5f) << "no flicker as a figure steps to and fro";
 }
 
 }  // namespace

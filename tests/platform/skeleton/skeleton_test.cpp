@@ -192,10 +192,14 @@ TEST_F(SkeletonTest, TheRimAndTheOutlineGrowEveryPartByTheirWidthOnScreen) {
   EXPECT_NEAR(rim.size().y, body.size().y + 4, 0.01f);
   EXPECT_GT(rim.centre().y, body.centre().y) << "lit from above";
 
+  puppet.outlineColor = Rgb(0xffe14a);
   puppet.outlined = true;
   draw();
-  ASSERT_EQ(list.quads.size(), 3u);
-  EXPECT_NEAR(QuadBox(list.quads[0]).size().x, body.size().x + 10, 0.01f) << "the outline lies outside the rim";
+  ASSERT_EQ(list.quads.size(), 4u) << "an edge, the outline, the rim and the part";
+  EXPECT_NEAR(QuadBox(list.quads[1]).size().x, body.size().x + 10, 0.01f) << "the outline lies outside the rim";
+  EXPECT_GT(QuadBox(list.quads[0]).size().x, QuadBox(list.quads[1]).size().x) << "its edge lies outside it";
+  EXPECT_LT(list.quads[0].corners[0].color.g, list.quads[1].corners[0].color.g)
+      << "and is darker, to stand out on pale ground";
 }
 
 }  // namespace
