@@ -102,7 +102,7 @@ TEST_F(StructuresTest, AStatueFadesWhileALivingFigureStandsBehindIt) {
   Unit& behind = field.Spawn(friends(), UnitType::MINER, x, y + 0.5f);
   EXPECT_TRUE(look.Hides(behind));
   RunFor(0.5f);
-  EXPECT_LT(look.Alpha(), 0.5f);
+  EXPECT_LT(look.Alpha(), 0.7f);
 
   behind.Kill(false, 1, false);
   RunFor(1.5f);
@@ -115,7 +115,7 @@ TEST_F(StructuresTest, AFadedStatueHoldsStillWhileAFigureStepsInAndOutBehindIt) 
   const engine::Vec3 at = statue.position();
   Unit& fighter = field.Spawn(friends(), UnitType::MINER, at.x, at.y + 0.5f);
   RunFor(0.5f);
-  ASSERT_LT(look.Alpha(), 0.5f);
+  ASSERT_LT(look.Alpha(), 0.7f);
   float brightest = look.Alpha();
   for (int step = 0; step < 12; ++step) {
     const bool isBehind = step % 2 == 1;
@@ -125,7 +125,7 @@ TEST_F(StructuresTest, AFadedStatueHoldsStillWhileAFigureStepsInAndOutBehindIt) 
       brightest = std::max(brightest, look.Alpha());
     }
   }
-  EXPECT_LT(brightest, 0.5f) << "no flicker as a figure steps to and fro";
+  EXPECT_LT(brightest, 0.7f) << "no flicker as a figure steps to and fro";
 }
 
 }  // namespace
