@@ -10,6 +10,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/settings.h"
 #include "platform/window/main_loop.h"
+#include "platform/window/message_box.h"
 #include "platform/window/window.h"
 
 namespace quillmar {
@@ -52,7 +53,10 @@ int Play(const std::vector<std::string>& arguments) {
   return EXIT_SUCCESS;
 }
 
+/// Someone who started the game from a desktop menu has no terminal to read why it would not start.
+void TellOnTheDesktop(const std::string& line) { engine::ShowMessageBox(kTitle, line); }
+
 }  // namespace
 }  // namespace quillmar
 
-int main(int argc, char** argv) { return engine::RunProgram(argc, argv, quillmar::Play); }
+int main(int argc, char** argv) { return engine::RunProgram(argc, argv, quillmar::Play, quillmar::TellOnTheDesktop); }

@@ -107,7 +107,56 @@ TEST_F(Records, GarbageIsKeptAsideAndCountsAsAbsent) {
     EXPECT_TRUE(DataManager::IsNewDay());
     EXPECT_TRUE(DataManager::IsFreeSpin());
     for (const std::string key : keys) EXPECT_EQ(prefs::GetString(key + ".broken"), garbage) << key;
+    EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryReset);
+    EXPECT_FALSE(prefs::TakeNotice());
   }
+}
+
+TEST_F(Records, ADamagedEntryIsTakenFromTheBackupOfTheLastStart) {
+  const std::string folder = testing::TempDir() + "quillmar_backup_" + std::to_string(getpid());
+  std::filesystem::create_directories(folder);
+  const auto ownsSecondSkin = [] {
+    return TeamManager::Instance()->IsEquipmentUnlocked(UnitType::GIANT, EquipmentType::HEAD, 2);
+  };
+  prefs::Open(folder);
+  Start();
+  TeamManager::Instance()->UnlockEquipment(UnitType::GIANT, EquipmentType::HEAD, 2);
+  ShopData::BuyItem(Item::THE_ELITE, 3);
+  DataManager::SetLastDayLogin(1234);
+  prefs::SetString("rank", "\"text\"");
+  engine::Scene::RunFrame();
+  prefs::Close();
+  prefs::Open(folder);  // the backup of this start holds them, and a rank that does not read
+  prefs::Close();
+
+  // Damaged on the way to the next start.
+  prefs::Open(folder);
+  prefs::SetString("u_units_data", "[{\"unitType\":");
+  prefs::SetString("last_day_login", "yesterday");
+  prefs::SetString(sdk::SPrefs::StoredName("items"), "edited by hand");
+  prefs::SetString("rank", "{\"rankPoint\":");
+  Start();
+  ReloadInventory();
+  RankData::Load();
+  EXPECT_TRUE(ownsSecondSkin());
+  EXPECT_EQ(ShopData::GetNumberOfItemInInventory(Item::THE_ELITE), 3);
+  EXPECT_EQ(DataManager::lastDayLogin(), 1234);
+  EXPECT_EQ(RankData::rankPoint, 1000);
+  EXPECT_EQ(prefs::GetString("u_units_data.broken"), "[{\"unitType\":");
+  EXPECT_EQ(prefs::GetString("items.broken"), "edited by hand");
+  EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
+  EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryReset);
+  EXPECT_FALSE(prefs::TakeNotice());
+  engine::Scene::RunFrame();
+  prefs::Close();
+
+  // What came back was saved, and the next start finds nothing amiss.
+  prefs::Open(folder);
+  Start();
+  EXPECT_TRUE(ownsSecondSkin());
+  EXPECT_FALSE(prefs::TakeNotice());
+  prefs::Close();
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Records, ASpoiledInventoryKeepsItsCipherText) {

@@ -33,6 +33,7 @@ class TestDialog : public BasePopup {
   }
 };
 class TestKept : public SingletonPopup<TestKept> {};
+class TestThird : public BasePopup {};
 class TestMissing : public BasePopup {};
 
 class TestHome : public BaseScreen {
@@ -50,7 +51,7 @@ class TestCareless : public BaseScreen {
   void OnWake() override {}
 };
 
-const bool kRegistered = engine::Register<TestDialog, TestKept, TestHome, TestField>();
+const bool kRegistered = engine::Register<TestDialog, TestKept, TestThird, TestHome, TestField>();
 
 class Views : public testing::Test {
  protected:
@@ -147,6 +148,40 @@ TEST_P(Popups, WhatTheTopOneIsAboutAndAPageBeneathStayInView) {
   pointer->Hide();
   Scene::RunFor(1);
   EXPECT_THAT(Layers(), ElementsAre("transparent", "TestDialog"));
+}
+
+// Three deep, closed in any order: whichever is on top is the only one whose title and close button show, and the
+// only one that takes a tap.
+TEST_P(Popups, ThreeDeepClosedOutOfOrder) {
+  struct Case {
+    const char* name;
+    std::array<int, 3> closing;  // the order, by place from the bottom
+  };
+  for (const auto& [name, closing] :
+       {Case{"middle first", {1, 2, 0}}, Case{"bottom first", {0, 2, 1}}, Case{"top, then bottom", {2, 0, 1}}}) {
+    SCOPED_TRACE(name);
+    const std::array<engine::Ref<BasePopup>, 3> open{PopupManager::ShowPopup<TestDialog>(),
+                                                     PopupManager::ShowPopup<TestKept>(),
+                                                     PopupManager::ShowPopup<TestThird>()};
+    Scene::RunFor(1);
+    EXPECT_THAT(Layers(), ElementsAre("transparent", "TestThird"));
+    const std::array<std::string, 3> names{"TestDialog", "TestKept", "TestThird"};
+    std::vector<std::string> left(names.begin(), names.end());
+    for (const int place : closing) {
+      open[place]->Hide();
+      Scene::RunFor(1);
+      std::erase(left, names[place]);
+      if (left.empty()) {
+        EXPECT_THAT(Layers(), IsEmpty());
+        continue;
+      }
+      EXPECT_THAT(Layers(), ElementsAre("transparent", left.back()));
+      const auto reachable = engine::ui::ReachableControls();
+      ASSERT_FALSE(reachable.empty());
+      for (const auto& control : reachable) EXPECT_TRUE(control.object->IsWithin(*Scene::FindObject(left.back())));
+    }
+    EXPECT_TRUE(home->controlsOn);
+  }
 }
 
 TEST_P(Popups, WithoutOverlayTheOthersGoFirst) {

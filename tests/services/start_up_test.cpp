@@ -2,6 +2,7 @@
 #include "services/analytics/fir_helper.h"
 #include "services/device/game_helper.h"
 #include "services/root/sdk_manager.h"
+#include "services/root/splash_loading_ctr.h"
 #include "services/services_test.h"
 
 namespace vormeg::sdk {
@@ -14,6 +15,14 @@ using Myapi::LevelPassStatus;
 using testing::ElementsAre;
 using testing::StartsWith;
 using StartUp = ServicesTest;
+
+TEST(Splash, ShowsTheFillTimesAHundredTruncated) {
+  const float justUnder95 = std::nextafter(0.95f, 0.f);
+  const std::pair<float, const char*> cases[] = {
+      {0, "0%"},        {0.0099f, "0%"}, {0.29f, "29%"}, {0.57f, "57%"}, {0.95f, "95%"}, {justUnder95, "95%"},
+      {0.9499f, "94%"}, {0.999f, "99%"}, {1, "100%"},    {1.5f, "100%"}, {-0.2f, "0%"},  {std::nanf(""), "0%"}};
+  for (const auto& [fill, text] : cases) EXPECT_EQ(SplashLoadingCtr::PercentText(fill), text) << fill;
+}
 
 TEST_F(StartUp, RetentionIsForTheFirstLaunchOfALaterDay) {
   for (const auto& [days, isNew] : {std::pair{0, true}, {0, false}, {1, true}, {-1, false}}) {

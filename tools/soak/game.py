@@ -35,17 +35,25 @@ def require(condition, problem):
         raise Fault(problem)
 
 
-class Game:
-    """One start of the game on `folder`/data. What it is told is kept in `folder`, as a script that replays it."""
+# The video driver picks the renderer: "dummy" has only SDL's software renderer, "offscreen" has OpenGL. The OpenGL
+# driver keeps some memory to the end of the process, which the sanitizers would report as a leak of the game's.
+VIDEO_ENVIRONMENTS = {"dummy": {}, "offscreen": {"ASAN_OPTIONS": "detect_leaks=0"}}
 
-    def __init__(self, playtest, folder, seed=1, profile=None, allow=(), **process_options):
+
+class Game:
+    """One start of the game on `folder`/data. What it is told is kept in `folder`, as a script that replays it, and
+    its pictures go there too."""
+
+    def __init__(self, playtest, folder, seed=1, profile=None, allow=(), video="dummy", **process_options):
         folder.mkdir(parents=True, exist_ok=True)
         stem = folder / f"start{len(list(folder.glob('*.play'))) + 1}"
         self.log_path = stem.with_suffix(".log")
         self.script = stem.with_suffix(".play").open("w", buffering=1, encoding="utf-8")
-        environment = {**os.environ, "SDL_VIDEODRIVER": "dummy", "SDL_AUDIODRIVER": "dummy"}
+        environment = {**os.environ, "SDL_VIDEODRIVER": video, "SDL_AUDIODRIVER": "dummy", **VIDEO_ENVIRONMENTS[video]}
+        environment.pop("SDL_RENDER_DRIVER", None)
         with self.log_path.open("w") as log:
-            self.process = subprocess.Popen([playtest, "--data-dir", folder / "data", "-"], env=environment,
+            self.process = subprocess.Popen([playtest, "--data-dir", folder / "data", "--shots", folder, "-"],
+                                            env=environment,
                                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log,
                                             **process_options)
         self.send(f"# flags: --seed {seed}", *(f'allow "{text}"' for text in allow),

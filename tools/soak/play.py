@@ -13,6 +13,8 @@ STEPS_PER_OUTING = 250
 CLOCK_JUMPS = (0, 0, 600, 86_400, 8 * 86_400, -86_400)
 LONGEST_PLAY_SECONDS = 1.5
 PROTECTED_KEY = re.compile("[0-9a-f]{40}")
+SHOT_CHANCE = 0.2  # after each check
+MONKEY_VIDEO = ("dummy", "offscreen")
 
 # Each entry is one purchase, or a walk to the next.
 SHOPPING = (
@@ -33,12 +35,15 @@ def profile_for(seed):
 
 
 def monkey(playtest, folder, seed, steps):
-    """Outings of random input, with the clock moved between them; after each the way home must be open."""
+    """Outings of random input, with the clock moved between them; after each the way home must be open. Now and then
+    it takes a picture, with the software renderer or OpenGL by turns of the seed."""
     chance = random.Random(seed)
-    with Game(playtest, folder, seed, profile_for(seed)) as game:
-        for _ in range(steps // STEPS_PER_OUTING):
-            for _ in range(STEPS_PER_OUTING // STEPS_BETWEEN_CHECKS):
+    with Game(playtest, folder, seed, profile_for(seed), video=MONKEY_VIDEO[seed % len(MONKEY_VIDEO)]) as game:
+        for outing in range(steps // STEPS_PER_OUTING):
+            for check in range(STEPS_PER_OUTING // STEPS_BETWEEN_CHECKS):
                 game.do(f"monkey {STEPS_BETWEEN_CHECKS}")
+                if chance.random() < SHOT_CHANCE:
+                    game.do(f"shot {outing}-{check}.png")
             go_home(game, chance)
             game.send(f"clock {chance.choice(CLOCK_JUMPS)}")
     restart(playtest, folder, seed)

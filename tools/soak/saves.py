@@ -16,7 +16,8 @@ GARBAGE = {
     "lowest": -(2**31),
     "highest": 2**31 - 1,
 }
-SAMPLE = (("u_units_data", "shape"), ("game_res_gold", "lowest"), ("level_unit_miner", "lowest"), ("campaign0", "text"))
+SAMPLE = (("u_units_data", "shape"), ("u_units_data", "text"), ("game_res_gold", "lowest"), ("level_unit_miner", "lowest"),
+          ("campaign0", "text"))
 NOBODY = 65534
 BATTLES = ("9", "ranked", "Tournament/Meadow")
 
@@ -48,8 +49,15 @@ def spoil_entry(playtest, folder, original, before, key, garbage):
     with contextlib.closing(sqlite3.connect(folder / "data/prefs.db")) as store, store:
         changed = store.execute("UPDATE prefs SET value = ? WHERE key = ?", (garbage, key)).rowcount
     require(changed, f"there is no entry {key}")
+    with contextlib.closing(sqlite3.connect(folder / "data/prefs.backup.db")) as backup:
+        kept = backup.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
     with Game(playtest, folder) as game:
-        after = progress(game.do("wait 1"))
+        state = game.do("wait 1")
+        if f"{key}.broken" in state["prefs"]:
+            require(any("saved game was damaged" in text["text"] for text in state["texts"]), "the player was not told")
+            came_back = f'"{key}" was taken from the backup' in game.log()
+            require(not kept or came_back, f"{key} did not come back from the backup")
+        after = progress(state)
         # A pass whose last payday is unreadable pays today again, so a balance may grow.
         lost = [other for other, value in progress(before).items() if other != key and after.get(other, -1) < value]
         require(not lost, f"other progress was lost: {lost}")
@@ -96,8 +104,22 @@ def read_only_folder(playtest, folder):
         require(progress(game.do("wait 1")) == before, "the progress changed")
 
 
+def second_copy(playtest, folder):
+    """A second copy on the same folder must be refused, even when all but the saves themselves is removed."""
+    before = progress(saved_twice(playtest, folder))
+    with Game(playtest, folder) as first:
+        first.do("wait 1")
+        for path in (folder / "data").iterdir():
+            if not path.name.startswith("prefs."):
+                shutil.rmtree(path) if path.is_dir() else path.unlink()
+        with Game(playtest, folder) as second:
+            status = second.quit()
+        require(status == 1 and "another copy of the game is using" in second.log(), second.last_words())
+        require(progress(first.do("wait 1")) == before, "the first copy lost progress")
+
+
 def store_trials(options, _):
     shares = (0, 0.001, 0.1, 0.3, 0.5, 0.7, 0.9) if options.long else (0, 0.9)
     trials = [(f"cut-{share}-{'backup' if with_backup else 'both'}", truncate_store, (share, with_backup))
               for share in shares for with_backup in (True, False)]
-    return [*trials, ("read-only", read_only_folder, ())]
+    return [*trials, ("read-only", read_only_folder, ()), ("second-copy", second_copy, ())]

@@ -47,7 +47,8 @@ def absurd(number):
 MANNERS = {
     "huge": endless,
     "slow": slow,
-    "silent": lambda: [],
+    "hangup": lambda: [],
+    "silent": None,  # holds the connection open and never answers
     "noise": lambda: [random.Random(1).randbytes(4096)],
     "failing": lambda: [reply(b"<html>", "500 Oops")],
     "malformed": lambda: [reply(b'{"data":[{"name":"\xff\xfe')],
@@ -63,11 +64,15 @@ SAMPLED_MANNERS = ("huge", "slow", "malformed")
 def serving(manner, requests):
     """Gives the server's address, and notes the start of each request."""
 
+    stopping = threading.Event()
+
     class Handler(socketserver.BaseRequestHandler):
         def handle(self):
             with contextlib.suppress(OSError):  # the game may hang up
                 requests.append(self.request.recv(MEGABYTE))
-                for piece in manner():
+                if manner is None:
+                    stopping.wait()
+                for piece in manner() if manner else ():
                     self.request.sendall(piece)
 
     with socketserver.ThreadingTCPServer(("127.0.0.1", 0), Handler) as server:
@@ -75,6 +80,7 @@ def serving(manner, requests):
         try:
             yield f"http://127.0.0.1:{server.server_address[1]}"
         finally:
+            stopping.set()
             server.shutdown()
 
 

@@ -1,6 +1,10 @@
 #include "battle/effects/health_bar.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "battle/units/unit.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -8,7 +12,19 @@
 namespace quillmar {
 namespace {
 
-const bool kRegistered = engine::Register<HealthBar>();
+/// The bars being shown, in no order.
+std::vector<HealthBar*>& Shown() {
+  static auto& bars = *new std::vector<HealthBar*>;
+  return bars;
+}
+
+/// How fast a bar fades, in alpha a second.
+constexpr float kFadeRate = 6;
+/// Bars closer than this, in world units, count as overlapping.
+constexpr float kGap = 0.03f;
+
+const bool kRegistered =
+    engine::Register<HealthBar>() && engine::Scene::AtStage(engine::Stage::kLayout, HealthBar::ArrangeAll);
 
 }  // namespace
 
@@ -22,7 +38,50 @@ void HealthBar::visibleHealthBar(bool isVisible) {
   for (engine::Object* part : {&object(), &bar->object(), &bgBar->object()}) part->SetActive(isVisible);
 }
 
-void HealthBar::SetBarAmount(float healthPercentage) { healthSlider->SetValue(healthPercentage); }
+void HealthBar::SetBarAmount(float healthPercentage) {
+  if (healthPercentage != shownAmount) lastChange = engine::Time::Now();
+  shownAmount = healthPercentage;
+  healthSlider->SetValue(healthPercentage);
+}
+
+void HealthBar::OnEnable() {
+  isPlaced = false;
+  lastChange = engine::Time::Now();
+  Shown().push_back(this);
+}
+
+void HealthBar::OnDisable() { std::erase(Shown(), this); }
+
+engine::Box HealthBar::Area() const { return bgBar->Bounds(); }
+
+void HealthBar::SetShownAlpha(float value) {
+  alpha = value;
+  for (engine::Image* part : {bgBar.get(), bar.get(), statusIndicator.get()}) part->SetAlpha(value);
+}
+
+void HealthBar::ArrangeAll() {
+  std::vector<HealthBar*> order = Shown();
+  const float now = engine::Time::Now();
+  const auto isNews = [now](const HealthBar* bar) { return now - bar->lastChange < kNewsSeconds; };
+  std::ranges::stable_sort(order, [&](const HealthBar* a, const HealthBar* b) {
+    if (a->favoured != b->favoured) return a->favoured;
+    if (isNews(a) != isNews(b)) return isNews(a);
+    return a->object().position().z < b->object().position().z;  // smaller z is nearer
+  });
+  std::vector<engine::Box> placed;
+  const float step = engine::Time::RealDelta() * kFadeRate;
+  for (HealthBar* bar : order) {
+    const engine::Box area = bar->Area();
+    const bool isCrowded = !bar->favoured && std::ranges::any_of(placed, [&](const engine::Box& other) {
+      return area.min.x < other.max.x + kGap && other.min.x < area.max.x + kGap && area.min.y < other.max.y + kGap &&
+             other.min.y < area.max.y + kGap;
+    });
+    if (!isCrowded) placed.push_back(area);
+    const float target = isCrowded ? kCrowdedAlpha : bar->favoured || isNews(bar) ? 1 : kRestingAlpha;
+    bar->SetShownAlpha(bar->isPlaced ? engine::MoveTowards(bar->alpha, target, step) : target);
+    bar->isPlaced = true;
+  }
+}
 
 void HealthBar::SetGoodColor() { bar->sprite = greenSprite; }
 

@@ -1,5 +1,7 @@
 #include "battle/effects/health_tick.h"
 
+#include <cmath>
+
 #include "platform/core/random.h"
 #include "platform/ui/text.h"
 
@@ -15,8 +17,10 @@ constexpr float kHeavyBlowSize = 10, kCritSize = 5;
 constexpr float kSidewaysSpeed = 1.5f, kLaunchShare = 0.8f, kGravity = 6;
 /// Per frame.
 constexpr float kBlowDamping = 0.98f, kHealingDamping = 0.95f;
-constexpr float kFadeFrom = 0.8f, kFadeRate = 3;
+constexpr float kFadeRate = 3;
 constexpr float kDepthLead = 5;
+/// The mean of a uniform chance in [0, 1].
+constexpr float kMiddleChance = 0.5f;
 constexpr Color kBlowColor = engine::Rgb(0xff0000), kFireColor = engine::Rgb(0xffa500);
 constexpr Color kPoisonColor = engine::Rgb(0x00ff00);
 
@@ -25,6 +29,25 @@ constexpr Color kPoisonColor = engine::Rgb(0x00ff00);
 void HealthTick::OnWake() {
   defaultFontSize = text->fontSize;
   defaultScale = object().localScale().x;
+  defaultBold = text->bold;
+  const int frames = static_cast<int>(std::ceil(lifeTime / engine::Time::RealDelta())) + 1;
+  for (std::vector<float>* rise : {&blowRise, &healingRise}) {
+    const bool isHealing = rise == &healingRise;
+    float speed = (initialUpSpeed + kMiddleChance) * kLaunchShare, height = 0;
+    rise->assign(1, 0);
+    for (int frame = 1; frame < frames; ++frame) {
+      speed = isHealing ? speed * kHealingDamping : (speed - kGravity * engine::Time::RealDelta()) * kBlowDamping;
+      height += speed * engine::Time::RealDelta();
+      rise->push_back(height);
+    }
+  }
+}
+
+float HealthTick::ExpectedRise(DisplayType type, float seconds) const {
+  const std::vector<float>& rise = type == DisplayType::HEALING ? healingRise : blowRise;
+  if (rise.empty()) return 0;
+  const auto frame = static_cast<std::size_t>(std::max(0.f, seconds) / engine::Time::RealDelta());
+  return rise[std::min(frame, rise.size() - 1)];
 }
 
 void HealthTick::init(int direction, engine::Vec3 position, std::string_view message, DisplayType dT, bool isCrit,
@@ -56,7 +79,10 @@ void HealthTick::SetSize(float percentOfTotal, bool isCrit) {
   float size = percentOfTotal > maxPercent ? maxSize + kHeavyBlowSize
                                            : engine::Lerp(minSize, maxSize, percentOfTotal / maxPercent);
   if (isCrit) size += kCritSize;
-  ForEachText([&](Text& each) { each.bold = isCrit || fontStyle == FontStyle::kBold; });
+  ForEachText([&](Text& each) {
+    each.bold = isCrit || fontStyle == FontStyle::kBold || defaultBold;
+    each.italic = !isCrit && fontStyle == FontStyle::kItalic;
+  });
   object().SetLocalScale(size / defaultFontSize * defaultScale);
 }
 

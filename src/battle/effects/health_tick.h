@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace quillmar {
 class HealthTick : public engine::Component {
  public:
   enum class DisplayType { NORMAL, FIRE, POISON, CRIT, HEALING };
+  /// The share of `lifeTime` after which the number fades.
+  static constexpr float kFadeFrom = 0.8f;
 
   /// `percentOfTotal`, the amount's share of the full health, sets the size. A crit overrides the style.
   void init(int direction, engine::Vec3 position, std::string_view message, DisplayType dT, bool isCrit,
@@ -24,12 +27,22 @@ class HealthTick : public engine::Component {
   void init(int direction, engine::Vec3 position, std::string_view message, int type, bool isCrit,
             float percentOfTotal);
 
+  /// Seconds since `init`.
+  float Age() const { return elapsedTime; }
+  bool IsFlying() const { return elapsedTime < lifeTime; }
+  bool IsFading() const { return elapsedTime >= lifeTime * kFadeFrom; }
+  /// How far a number of this kind rises in that many seconds after `init`, at the middle of its random speed.
+  float ExpectedRise(DisplayType type, float seconds) const;
+  /// Starts the fade at once, to make room for newer numbers.
+  void FadeOut() { elapsedTime = std::max(elapsedTime, lifeTime * kFadeFrom); }
+
   void Describe(engine::Fields& fields) override;
   void OnWake() override;
   void OnFrame() override;
 
  private:
-  enum class FontStyle { kNormal, kBold };
+  /// The numbers of the engine's font styles. Normal and italic keep the face the template gives the text.
+  enum class FontStyle { kNormal, kBold, kItalic };
 
   void SetSize(float percentOfTotal, bool isCrit);
   engine::Color ColorOf(DisplayType style) const;
@@ -50,10 +63,13 @@ class HealthTick : public engine::Component {
   float initialUpSpeed = 6;
   float minSize = 25, maxSize = 40;
   float maxPercent = 0.5f;
-  FontStyle fontStyle = FontStyle::kNormal;
+  FontStyle fontStyle = FontStyle::kItalic;
   float lifeTime = 0.7f;
   float elapsedTime = 0;
   float defaultFontSize = 1, defaultScale = 1;
+  bool defaultBold = false;
+  /// The expected height by frame, for falling and for healing numbers.
+  std::vector<float> blowRise, healingRise;
 };
 
 }  // namespace quillmar

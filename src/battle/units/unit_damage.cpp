@@ -1,6 +1,6 @@
 // How a Unit is hurt and healed, and how that is seen and heard.
 
-#include "battle/effects/health_tick.h"
+#include "battle/effects/damage_numbers.h"
 #include "battle/effects/small_effects.h"
 #include "battle/pools/asset_cache.h"
 #include "battle/seam/battlefield.h"
@@ -25,7 +25,7 @@ constexpr SoundCue kStrikeCue{0.3f, SoundCue::kAnywhere, 254, MixerGroup::DUCK2}
 constexpr SoundCue kImpactCue{0.4f, SoundCue::kAnywhere, 253, MixerGroup::DUCK2};
 constexpr SoundCue kBlockedCue{0.4f, SoundCue::kOnScreen, 253, MixerGroup::DUCK3};
 
-const engine::Name kHealthTick = "HealthTick", kBlood = "Blood", kBlockTick = "BlockTick";
+const engine::Name kBlood = "Blood", kBlockTick = "BlockTick";
 const engine::Name kShieldBash = "Duzudiva-Block-Attack2";
 /// From the middle of a figure to its chest, as a share of its height.
 constexpr float kChestAboveCentre = 0.5f / 1.8f;
@@ -84,9 +84,8 @@ void Unit::Damage(float amount, float direction, Unit* inflictor, bool isHeadSho
   if (team) team->lastTeamDamagedTime = Time::Now();
 
   const int dir = static_cast<int>(direction);
-  AssetCache::GetEffect<HealthTick>(kHealthTick)
-      .init(dir, DamageNumberPosition(*this, inflictor), std::to_string(static_cast<int>(amount)),
-            DisplayTypeFromDamageType(damageType), isCrit, amount / maxHealth);
+  DamageNumbers::Show(*this, dir, DamageNumberPosition(*this, inflictor), amount, DisplayTypeFromDamageType(damageType),
+                      isCrit);
   ShowHit(inflictor);
 
   // Toughness is hidden from the number shown.
@@ -139,9 +138,8 @@ void Unit::ShowBlockedHit(std::string_view text) const {
 void Unit::Heal(int amount, bool canCure, bool /*isLifeSteal*/) {
   if (amount == 0 || IsDead()) return;
   health = std::min(health + amount, maxHealth);
-  AssetCache::GetEffect<HealthTick>(kHealthTick)
-      .init(-static_cast<int>(directionFacing), HealNumberPosition(*this), std::to_string(amount),
-            HealthTick::DisplayType::HEALING, false, amount / maxHealth);
+  DamageNumbers::Show(*this, -static_cast<int>(directionFacing), HealNumberPosition(*this), static_cast<float>(amount),
+                      HealthTick::DisplayType::HEALING, false);
   lastHealthChange = Time::Now();
   if (canCure) poisonPerPeriod = 0;
 }

@@ -13,6 +13,9 @@
 namespace quillmar {
 namespace {
 
+/// Deeper than the whole band, so that the selected unit comes before every other figure.
+constexpr float kSelectedLead = 3;
+
 using engine::Time;
 using engine::Random::Pick;
 
@@ -51,7 +54,8 @@ void Unit::UpdatePerspective() {
   const float y = position().y;
   skeletonAnimation->scaleX = directionFacing;
   skeletonAnimation->object().SetLocalScale(originalScale * Battlefield::BattlefieldScale(y));
-  Battlefield::SetRenderLayer(skeletonAnimation->object(), y);
+  // The unit under the player's hand is drawn in front of the crowd, or it would be lost in it.
+  Battlefield::SetRenderLayer(skeletonAnimation->object(), IsSelectedByTeam() ? y - kSelectedLead : y);
 }
 
 void Unit::UpdateGuardOverlay() {

@@ -105,6 +105,8 @@ void Unit::ShowHealthBar(bool isVisible) {
 }
 
 void Unit::SetStar(bool isSelected) {
+  if (healthBar) healthBar->SetFavoured(isSelected);
+  if (skeletonAnimation) skeletonAnimation->outlined = isSelected;
   if (!starSlot) return;
   starSlot->color = !isSelected ? kNoStar : IsFriendly() ? kFriendlyStar : kEnemyStar;
   starSlot->SetEnabled(isSelected);

@@ -53,8 +53,8 @@ bool TryRestore() {
     Restore(sdk::Cryptor::Decrypt(cipherText));
     return true;
   } catch (const std::runtime_error& error) {
-    stored::KeepBroken(kRecordKey, cipherText, error.what());
-    return false;
+    return stored::TakeFromBackup(kRecordKey, sdk::SPrefs::StoredName(kRecordKey), cipherText, error.what(),
+                                  [](const std::string& backup) { Restore(sdk::Cryptor::Decrypt(backup)); });
   }
 }
 

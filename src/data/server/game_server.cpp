@@ -17,6 +17,7 @@ constexpr int kOpponentsTimeout = 5;
 constexpr int kProfileTimeout = 30;
 constexpr int kMatchTimeout = 10;
 constexpr int kHistoryTimeout = 3;
+constexpr int kTimeTimeout = 5;
 
 /// Empty, which no request survives, while there is no server.
 std::string Address(std::string_view path) {
@@ -116,7 +117,7 @@ engine::Routine LeaderboardAPI::AnswerNextFrame(std::int64_t idRequest) {
 }
 
 void SyncTime::GetTime(Callback callback) {
-  GetRequest(Enlist(*this, std::move(callback)), engine::web::TimeServiceAddress() + kTimeQuery);
+  GetRequest(Enlist(*this, std::move(callback)), engine::web::TimeServiceAddress() + kTimeQuery, kTimeTimeout);
 }
 
 void SyncTime::OnError(std::int64_t idRequest, const std::string& error) {

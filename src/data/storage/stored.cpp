@@ -11,9 +11,9 @@ namespace {
 
 namespace prefs = engine::prefs;
 
-void SetAside(std::string_view key, std::string_view problem) {
-  KeepBroken(key, prefs::GetString(key), problem);
-  prefs::DeleteKey(key);
+/// For a plain entry, stored under its own key, that does not read.
+bool Mend(std::string_view key, std::string_view problem, const std::function<void(const std::string&)>& read) {
+  return TakeFromBackup(key, key, prefs::GetString(key), problem, read);
 }
 
 struct Truncated {
@@ -31,6 +31,27 @@ void KeepBroken(std::string_view key, std::string_view text, std::string_view pr
   prefs::SetString(brokenKey, text);
 }
 
+bool TakeFromBackup(std::string_view key, std::string_view storedName, std::string_view damaged,
+                    std::string_view problem, const std::function<void(const std::string&)>& read) {
+  KeepBroken(key, damaged, problem);
+  const std::optional<prefs::Value> backup = prefs::FromBackup(storedName);
+  const std::string* text = backup ? std::get_if<std::string>(&*backup) : nullptr;
+  if (text && !text->empty() && *text != damaged) {
+    try {
+      read(*text);
+      prefs::SetString(storedName, *text);
+      prefs::Report(prefs::Notice::EntryRestored);
+      engine::LogWarning("The saved entry \"{}\" was taken from the backup", key);
+      return true;
+    } catch (const std::runtime_error& error) {
+      engine::LogWarning("Nor does the backup's \"{}\" read: {}", key, error.what());
+    }
+  }
+  prefs::DeleteKey(storedName);
+  prefs::Report(prefs::Notice::EntryReset);
+  return false;
+}
+
 bool GetFlag(std::string_view key, bool fallback) { return prefs::GetInt(key, fallback ? 1 : 0) == 1; }
 
 void SetFlag(std::string_view key, bool value) { prefs::SetInt(key, value ? 1 : 0); }
@@ -39,8 +60,13 @@ std::int64_t GetLong(std::string_view key, std::int64_t fallback) {
   const std::string text = prefs::GetString(key);
   if (text.empty()) return fallback;
   if (const auto number = engine::ParseLong(text)) return *number;
-  SetAside(key, "not a number");
-  return fallback;
+  std::int64_t restored = fallback;
+  Mend(key, "not a number", [&restored](const std::string& backup) {
+    const auto number = engine::ParseLong(backup);
+    if (!number) throw std::runtime_error("not a number");
+    restored = *number;
+  });
+  return restored;
 }
 
 void SetLong(std::string_view key, std::int64_t value) { prefs::SetString(key, std::to_string(value)); }
@@ -71,8 +97,7 @@ bool ReadJson(std::string_view key, const std::function<void(const engine::Json&
     read(engine::Json::Parse(text));
     return true;
   } catch (const engine::JsonError& error) {
-    SetAside(key, error.what());
-    return false;
+    return Mend(key, error.what(), [&read](const std::string& backup) { read(engine::Json::Parse(backup)); });
   }
 }
 

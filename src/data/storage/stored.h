@@ -10,12 +10,19 @@
 #include "platform/storage/prefs.h"
 #include "platform/text/date_time.h"
 
-/// The forms in which game data lies in the preferences. Text that cannot be read is logged, moved to its key plus
-/// ".broken", and from then on absent. Nothing here writes to disk: a frame's changes are committed together.
+/// The forms in which game data lies in the preferences. Text that cannot be read is logged and kept under its key plus
+/// ".broken"; the entry is then taken from the backup of the last good start, or else is from then on absent, and the
+/// player is told which. Nothing here writes to disk: a frame's changes are committed together.
 namespace quillmar::stored {
 
 /// Logs the problem and keeps the text under the key plus ".broken".
 void KeepBroken(std::string_view key, std::string_view text, std::string_view problem);
+
+/// For an entry whose `damaged` text does not read: hands the backup's text under `storedName` to `read`, which throws
+/// std::runtime_error when that does not read either. True when it did; the backup's text is then stored again.
+/// Otherwise the entry is deleted. The damaged text is kept as KeepBroken does, and the player is told either way.
+bool TakeFromBackup(std::string_view key, std::string_view storedName, std::string_view damaged,
+                    std::string_view problem, const std::function<void(const std::string&)>& read);
 
 /// An int that is true when it is exactly 1.
 bool GetFlag(std::string_view key, bool fallback = false);
@@ -39,9 +46,14 @@ bool ReadJson(std::string_view key, const std::function<void(const engine::Json&
 
 /// The stored record, whose missing fields keep the values of `record`; none when there is no usable entry.
 template <class T>
-std::optional<T> GetRecord(std::string_view key, T record = {}) {
-  if (!ReadJson(key, [&](const engine::Json& json) { engine::FromJson(json, record); })) return std::nullopt;
-  return record;
+std::optional<T> GetRecord(std::string_view key, const T& record = {}) {
+  T read = record;
+  if (!ReadJson(key, [&](const engine::Json& json) {
+        read = record;  // nothing of a text that failed halfway stays
+        engine::FromJson(json, read);
+      }))
+    return std::nullopt;
+  return read;
 }
 
 template <class T>

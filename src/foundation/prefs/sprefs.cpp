@@ -30,16 +30,16 @@ std::optional<std::string> TryDecrypt(std::string_view value) {
   return bytes ? engine::AesDecrypt(*bytes, ENCRYPTION_KEY.Get()) : std::nullopt;
 }
 
-std::string StoredName(const TextSetting& salt, std::string_view key) {
+std::string NameFor(const TextSetting& salt, std::string_view key) {
   return Cryptor::Hash(salt.Get() + std::string(key));
 }
 
 void Write(const TextSetting& salt, std::string_view key, std::string_view text) {
-  engine::prefs::SetString(StoredName(salt, key), Cryptor::Encrypt(text));
+  engine::prefs::SetString(NameFor(salt, key), Cryptor::Encrypt(text));
 }
 
 std::string Read(const TextSetting& salt, std::string_view key, std::string_view fallback = {}) {
-  const std::string name = StoredName(salt, key);
+  const std::string name = NameFor(salt, key);
   const auto text = engine::prefs::HasKey(name) ? TryDecrypt(engine::prefs::GetString(name)) : std::nullopt;
   return text.value_or(std::string(fallback));
 }
@@ -78,17 +78,17 @@ bool SPrefs::GetBool(std::string_view key, bool defaultValue) {
   return engine::ParseInt(Read(BOOL_SALT, key)).value_or(defaultValue ? 1 : 0) != 0;
 }
 
-std::string SPrefs::GetCipherText(std::string_view key) {
-  return engine::prefs::GetString(StoredName(STRING_SALT, key));
-}
+std::string SPrefs::GetCipherText(std::string_view key) { return engine::prefs::GetString(StoredName(key)); }
+
+std::string SPrefs::StoredName(std::string_view key) { return NameFor(STRING_SALT, key); }
 
 bool SPrefs::HasKey(std::string_view key) {
   return std::ranges::any_of(kSalts,
-                             [key](const TextSetting* salt) { return engine::prefs::HasKey(StoredName(*salt, key)); });
+                             [key](const TextSetting* salt) { return engine::prefs::HasKey(NameFor(*salt, key)); });
 }
 
 void SPrefs::DeleteKey(std::string_view key) {
-  for (const TextSetting* salt : kSalts) engine::prefs::DeleteKey(StoredName(*salt, key));
+  for (const TextSetting* salt : kSalts) engine::prefs::DeleteKey(NameFor(*salt, key));
 }
 
 void SPrefs::DeleteAll() { engine::prefs::DeleteAll(); }

@@ -34,6 +34,8 @@ class SPrefs {
 
   /// A text entry as it is stored, whether or not it deciphers; empty when there is none.
   static std::string GetCipherText(std::string_view key);
+  /// The name under which a text entry is stored.
+  static std::string StoredName(std::string_view key);
 
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);

@@ -16,8 +16,8 @@ class BaseApi;
 
 /// The SDK's road to web servers. Every request returns at once and ends in exactly one callback, in a later frame.
 ///
-/// `timeout` is in seconds; 0 or less is none. With `isgetCache` a cached body answers in place of the server, and with
-/// `isCache` a successful body is cached. The cache goes by the address alone and never expires.
+/// `timeout` is in seconds; 0 or less is the web layer's default. With `isgetCache` a cached body answers in place of
+/// the server, and with `isCache` a successful body is cached. The cache goes by the address alone and never expires.
 class ApiManager : public sdk::FirstInstance<ApiManager> {
  public:
   /// Gets the body, or the error's text. May be empty.

@@ -44,11 +44,27 @@ class SvgPicture : public Picture {
   Palette palette;
 };
 
+/// Another picture with every pixel turned white, its alpha kept.
+class WhitePicture : public Picture {
+ public:
+  explicit WhitePicture(const Picture& shape) : Picture(shape.width, shape.height, shape.finest), shape(shape) {}
+
+  Bitmap Rasterize(int pixelWidth, int pixelHeight) const override {
+    Bitmap bitmap = shape.Rasterize(pixelWidth, pixelHeight);
+    for (Pixel& pixel : bitmap.pixels) pixel = {255, 255, 255, pixel.a};
+    return bitmap;
+  }
+
+ private:
+  const Picture& shape;
+};
+
 struct Library {
   std::deque<SpriteData> sprites;
   std::map<std::string, Sprite, std::less<>> byPath, byFile;
   std::map<std::string, SvgFile> svgFiles;
   std::map<std::string, Palette> palettes;
+  std::map<const SpriteData*, Sprite> silhouettes;
 };
 
 Library& TheLibrary() {
@@ -176,6 +192,16 @@ std::vector<std::string> Sprite::PathsIn(std::string_view file) {
     paths.push_back(name);
   }
   return paths;
+}
+
+Sprite Sprite::Silhouette() const {
+  if (!picture) return {};
+  Sprite& white = TheLibrary().silhouettes[picture];
+  if (!white) {
+    white = Keep({picture->bounds, picture->borders, std::make_unique<WhitePicture>(*picture->picture)});
+    white.picture->path = picture->path + "@silhouette";
+  }
+  return white;
 }
 
 const std::string& Sprite::path() const { return (picture ? *picture : WhiteSprite()).path; }

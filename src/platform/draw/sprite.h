@@ -41,6 +41,8 @@ class Sprite {
   Box borders() const;
   /// Its pixels at `scale` to the unit.
   Bitmap ToBitmap(float scale = 1) const;
+  /// The same shape in plain white, made once: drawn in any colour, it is a halo or a glow of this sprite.
+  Sprite Silhouette() const;
   SpriteData* data() const { return picture; }
 
  private:

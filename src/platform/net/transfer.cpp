@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text/strings.h"
@@ -37,8 +38,8 @@ Transfer::Transfer(const WebRequest& request) : multi(SharedMulti()), easy(curl_
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
-  if (request.timeoutSeconds > 0)
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::lround(request.timeoutSeconds * 1000));
+  const float limit = request.timeoutSeconds > 0 ? request.timeoutSeconds : kDefaultTimeoutSeconds;
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(limit * 1000)));
   SetHeaders(request);
   SetBody(request);
   if (curl_multi_add_handle(multi.get(), handle) != CURLM_OK) End(CURLE_FAILED_INIT);

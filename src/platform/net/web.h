@@ -30,7 +30,7 @@ struct WebRequest {
   std::map<std::string, std::string> headers;
   std::string body;
   std::vector<FormField> multipart;
-  float timeoutSeconds = 0;  ///< 0 or less: none.
+  float timeoutSeconds = 0;  ///< 0 or less: web::kDefaultTimeoutSeconds.
 };
 
 /// How a request ended.
@@ -73,10 +73,14 @@ inline constexpr std::string_view kPackagedHost = "packaged.invalid";
 /// Longer replies fail.
 inline constexpr std::size_t kMaxReplyBytes = 16 << 20;
 
+/// The time limit of a request that names none. No request waits for ever.
+inline constexpr float kDefaultTimeoutSeconds = 10;
+
 /// Moves the open requests on without waiting, and delivers those that have ended. Every frame does this.
 void Poll();
 
-/// Waits until every open request has ended; the next Poll delivers them. For scripted runs and tests.
+/// Waits until every open request has ended, as each does by its time limit; the next Poll delivers them. For scripted
+/// runs and tests.
 void FinishOpenRequests();
 
 /// Whether the device counts as online. While it does not, only packaged addresses answer.

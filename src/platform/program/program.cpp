@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -26,14 +27,18 @@ std::string FindContentFolder() {
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, int (*program)(const std::vector<std::string>&)) {
+int RunProgram(int argc, char** argv, int (*program)(const std::vector<std::string>&),
+               void (*alsoTell)(const std::string&)) {
   try {
     SetContentRoots({FindContentFolder()});
     return program({argv + 1, argv + argc});
   } catch (const HelpShown&) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", fs::path(argv[0]).filename().string(), error.what());
+    const std::string line = fmt::format("{}: {}", fs::path(argv[0]).filename().string(), error.what());
+    fmt::print(stderr, "{}\n", line);
+    std::fflush(stderr);
+    if (alsoTell) alsoTell(line);
     return EXIT_FAILURE;
   }
 }

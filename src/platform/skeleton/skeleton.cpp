@@ -10,6 +10,18 @@ namespace {
 
 /// No pose reaches further from the origin than this many times the figure's height.
 constexpr float kReachInHeights = 2.5f;
+/// The rim is lit from above: it is moved up by this share of its width.
+constexpr float kRimLift = 0.45f;
+/// The outline has a dark edge this wide, in canvas units, so that it stands out on pale ground and sky as on a crowd.
+constexpr float kOutlineEdge = 1.5f;
+/// The edge is the outline's colour at this brightness and opacity.
+constexpr float kOutlineEdgeLight = 0.22f, kOutlineEdgeAlpha = 0.85f;
+
+/// Grows a box of `size` about its centre `centre` by `grow` on each side.
+Affine Grown(Vec2 centre, Vec2 size, Vec2 grow) {
+  const Vec2 scale{(size.x + 2 * grow.x) / size.x, (size.y + 2 * grow.y) / size.y};
+  return {{scale.x, 0}, {0, scale.y}, centre - Vec2{centre.x * scale.x, centre.y * scale.y}};
+}
 
 /// This frame's events, and whose each one is.
 std::vector<SkeletonTracks::Fired> firedEvents;
@@ -39,6 +51,7 @@ void Skeleton::Describe(Fields& fields) {
   Name skin, clip;
   bool loop = true;
   fields("data", file)("skin", skin)("clip", clip)("loop", loop)("timeScale", timeScale)("scaleX", scaleX);
+  fields("rim", rim)("outlineWidth", outlineWidth)("outlineColor", outlineColor);
   if (!file) return;
   SetData(file);
   if (!skin.empty()) {
@@ -218,6 +231,13 @@ void Skeleton::Draw(Painter& painter, const Affine& matrix, Color tint) {
   const Attachment* leader = asset->leadingSlot ? attachments[*asset->leadingSlot] : nullptr;
   const bool isOtherSide = leader && leader->isOtherSide;
   const Color shade = color * tint;
+  if (outlined && outlineWidth > 0) {
+    const Color edge = (outlineColor * kOutlineEdgeLight).WithAlpha(outlineColor.a * kOutlineEdgeAlpha);
+    DrawHalo(painter, figure, rim + outlineWidth + kOutlineEdge, {0, rim * kRimLift}, edge * shade);
+    DrawHalo(painter, figure, rim + outlineWidth, {0, rim * kRimLift}, outlineColor * shade);
+  }
+  if (rim > 0)
+    DrawHalo(painter, figure, rim, {0, rim * kRimLift}, (isOtherSide ? asset->otherSideRim : asset->rim) * shade);
   for (int index = 0; index < std::ssize(attachments); ++index) {
     const Attachment* shown = Shown(index);
     if (!shown) continue;
@@ -226,6 +246,28 @@ void Skeleton::Draw(Painter& painter, const Affine& matrix, Color tint) {
     slotShade.a *= pose.slots[index].alpha;
     painter.Draw(isOtherSide ? shown->recoloured : shown->sprite, figure * matrices[slot.bone] * shown->place,
                  slotShade);
+  }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Skeleton::DrawHalo(Painter& painter, const Affine& figure, float width, Vec2 shift, Color shade) const {
+  const Affine lift = Affine::From(shift);
+  for (int index = 0; index < std::ssize(attachments); ++index) {
+    const Attachment* shown = Shown(index);
+    const SkeletonData::Slot& slot = asset->slots[index];
+    if (!shown || !slot.halo) continue;
+    const Affine part = figure * matrices[slot.bone] * shown->place;
+    const Box box = shown->sprite.bounds();
+    const Vec2 size = box.size();
+    const float acrossX = part.xAxis.Length(), acrossY = part.yAxis.Length();
+    if (size.x <= 0 || size.y <= 0 || acrossX <= 0 || acrossY <= 0) continue;
+    Color partShade = shade;
+    partShade.a *= pose.slots[index].alpha;
+    painter.Draw(shown->silhouette, lift * part * Grown(box.centre(), size, {width / acrossX, width / acrossY}),
+                 partShade);
   }
 }
 

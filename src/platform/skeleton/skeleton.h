@@ -26,6 +26,13 @@ class Skeleton : public Graphic {
   float scaleX = 1;
   /// Unlike a disabled skeleton, a hidden one goes on playing.
   bool visible = true;
+  /// The width, in canvas units whatever the figure's size, of the rim of light that the file's colour draws round the
+  /// figure, thicker on top; none at 0. It keeps a figure apart from those behind it.
+  float rim = 0;
+  /// Drawn round the figure, outside its rim, while `outlined`: it marks a figure to find in a crowd.
+  float outlineWidth = 0;
+  Color outlineColor = kWhite;
+  bool outlined = false;
 
   /// A clip's event. Raised once all skeletons have advanced, so a handler may change any of them.
   Event<const TrackEntry&, const SkeletonEvent&> onEvent;
@@ -103,6 +110,8 @@ class Skeleton : public Graphic {
   const Attachment* FindWorn(int slot, Name attachment) const;
   const Attachment* Shown(int slot) const;
   void UpdatePose() const;
+  /// Every part's silhouette, grown by `width` canvas units on each side and moved by `shift`.
+  void DrawHalo(Painter& painter, const Affine& figure, float width, Vec2 shift, Color shade) const;
 
   SkeletonAsset asset;
   SkeletonTracks tracks;

@@ -18,6 +18,8 @@ struct Attachment {
   Sprite sprite;
   /// Drawn instead while the figure wears the other side's colours.
   Sprite recoloured;
+  /// Its shape in white, for the rim and the outline.
+  Sprite silhouette;
   /// Where it sits on the slot's bone.
   Affine place;
   /// In the leading slot, it turns the figure to the other side's colours.
@@ -45,6 +47,8 @@ struct SkeletonData {
     Color color;
     /// What it shows in the setup pose.
     Name attachment;
+    /// It takes part in the rim and the outline; shadows and flashes do not.
+    bool halo = true;
   };
 
   std::string path;
@@ -57,6 +61,8 @@ struct SkeletonData {
   std::vector<Slot> slots;
   /// The slot whose attachment decides which side's colours the equipment has.
   std::optional<int> leadingSlot;
+  /// The colour of the rim of light, on the figure's own side and on the other.
+  Color rim = kWhite, otherSideRim = kWhite;
   SkeletonPose setup;
   std::vector<SkeletonSkin> skins;
   /// The skins that a new figure wears.

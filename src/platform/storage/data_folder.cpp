@@ -17,13 +17,16 @@
 namespace engine::data_folder {
 namespace {
 
-/// Holds a folder against other processes. The system lets go of it however the process ends.
+/// Holds a folder against other processes. The lock is on the folder itself, so no file inside it can be removed to
+/// get round it, and the system lets go of it however the process ends.
 class FolderLock {
  public:
   explicit FolderLock(const std::string& folder)
-      : descriptor(open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-    if (descriptor < 0) {
-      throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", folder, std::strerror(errno)));
+      : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor < 0 || access(folder.c_str(), W_OK) != 0) {
+      const int problem = errno;
+      if (descriptor >= 0) close(descriptor);
+      throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", folder, std::strerror(problem)));
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       close(descriptor);

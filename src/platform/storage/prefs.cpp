@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 
@@ -19,6 +20,7 @@ constexpr int kFramesBetweenRetries = 60;
 
 struct Store {
   Entries entries;
+  Entries backup;  ///< As the backup was found when the store was opened.
   std::set<std::string> changedKeys;
   std::optional<PrefsFile> file;
   bool failing = false;
@@ -67,6 +69,17 @@ bool TryLoad(const std::string& path, bool expected) {
     store.file.reset();
     SetAside(path);
     return false;
+  }
+}
+
+/// The entries of the backup, or none when it is missing or does not read. The file is left as it is.
+Entries ReadBackup(const std::string& backup) {
+  if (!files::Exists(backup)) return {};
+  try {
+    return PrefsFile(backup, PrefsFile::Access::kReadOnly).ReadAll();
+  } catch (const std::runtime_error& error) {
+    LogWarning("the backup cannot be read: {}", error.what());
+    return {};
   }
 }
 
@@ -120,6 +133,8 @@ void Open(const std::string& folder) {
   const std::string path = folder + "/prefs.db";
   const std::string backup = folder + "/prefs.backup.db";
   if (!TryLoad(path, files::Exists(path) && files::Exists(backup))) store.notices.push_back(Recover(path, backup));
+  // Kept before it is replaced, for entries of this store that turn out to be damaged.
+  store.backup = ReadBackup(backup);
   if (store.entries.empty()) return;
   try {
     store.file->BackUp(backup);
@@ -156,6 +171,16 @@ bool Save() {
 void Close() {
   Save();
   TheStore() = Store();
+}
+
+std::optional<Value> FromBackup(std::string_view key) {
+  const auto entry = TheStore().backup.find(key);
+  return entry == TheStore().backup.end() ? std::nullopt : std::optional<Value>(entry->second);
+}
+
+void Report(Notice notice) {
+  std::deque<Notice>& notices = TheStore().notices;
+  if (std::ranges::find(notices, notice) == notices.end()) notices.push_back(notice);
 }
 
 std::optional<Notice> TakeNotice() {

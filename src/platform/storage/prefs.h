@@ -28,8 +28,13 @@ void DeleteAll();
 const Entries& All();
 
 /// Loads the store in `folder` in place of the entries in memory. An unreadable store is set aside, and the backup of
-/// the last good start comes back. Throws std::runtime_error when the store is locked or none can be made.
+/// the last good start comes back. Then the store becomes the backup of this start. Throws std::runtime_error when none
+/// can be made.
 void Open(const std::string& folder);
+
+/// The entry as the backup of the last good start held it, before this start replaced it; none when it held no such
+/// entry or did not read.
+std::optional<Value> FromBackup(std::string_view key);
 
 /// Writes what has changed; called at the end of every frame. After a failure the changes stay in memory and are tried
 /// again about once a second.
@@ -47,7 +52,12 @@ enum class Notice {
   StartedAfresh,   ///< The store was unreadable and had no usable backup.
   WriteFailed,
   WriteRecovered,
+  EntryRestored,  ///< An entry did not read, and the backup's took its place.
+  EntryReset,     ///< An entry did not read, nor did the backup's, so it starts afresh.
 };
+
+/// Tells the player, unless the same notice is still waiting.
+void Report(Notice notice);
 
 /// The oldest notice that has not been taken yet.
 std::optional<Notice> TakeNotice();

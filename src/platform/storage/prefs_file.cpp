@@ -66,9 +66,11 @@ class PrefsFile::Statement {
   sqlite3_stmt* handle = nullptr;
 };
 
-PrefsFile::PrefsFile(std::string filePath) : path(std::move(filePath)), database(nullptr, &sqlite3_close) {
+PrefsFile::PrefsFile(std::string filePath, Access access)
+    : path(std::move(filePath)), database(nullptr, &sqlite3_close) {
   sqlite3* handle = nullptr;
-  const int code = sqlite3_open(path.c_str(), &handle);
+  const int flags = access == Access::kWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  const int code = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
   database.reset(handle);
   if (code != SQLITE_OK) Fail(code);
 
@@ -77,6 +79,7 @@ PrefsFile::PrefsFile(std::string filePath) : path(std::move(filePath)), database
   if (Statement check(*this, "PRAGMA quick_check"); !check.NextRow() || check.Text(0) != "ok") Fail(SQLITE_CORRUPT);
   if (EndsInsidePage()) Fail(SQLITE_CORRUPT);
   blank = !Statement(*this, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'").NextRow();
+  if (access == Access::kReadOnly) return;
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   Execute("PRAGMA journal_mode = WAL");
@@ -86,6 +89,7 @@ PrefsFile::PrefsFile(std::string filePath) : path(std::move(filePath)), database
 
 Entries PrefsFile::ReadAll() {
   Entries entries;
+  if (blank) return entries;
   Statement select(*this, "SELECT key, value FROM prefs");
   while (select.NextRow()) entries.emplace(select.Text(0), select.Column(1));
   return entries;

@@ -19,8 +19,10 @@ struct DamagedFile : std::runtime_error {
 /// The SQLite file behind the preferences. Every operation throws DamagedFile or std::runtime_error when it fails.
 class PrefsFile {
  public:
-  /// Opens the file and checks that it is whole; a missing one is created.
-  explicit PrefsFile(std::string path);
+  enum class Access { kWrite, kReadOnly };
+
+  /// Opens the file and checks that it is whole. For writing, a missing one is created.
+  explicit PrefsFile(std::string path, Access access = Access::kWrite);
 
   /// Whether the file held no store when it was opened.
   bool wasBlank() const { return blank; }

@@ -12,6 +12,13 @@ namespace {
 const bool kRegistered = Register<Text>();
 
 constexpr float kOutlinePerSize = 0.125f;
+/// How far an italic letter leans: across per unit of height, about 12 degrees.
+constexpr float kItalicSlant = 0.21f;
+
+/// Shears the space about the line at height `baseline`, so that letters standing on it lean forward.
+Affine Slanted(const Affine& matrix, float baseline) {
+  return matrix * Affine{{1, 0}, {kItalicSlant, 1}, {-kItalicSlant * baseline, 0}};
+}
 
 Text::Localizer& TheLocalizer() {
   static auto& localizer = *new Text::Localizer;
@@ -103,10 +110,11 @@ void Text::DrawRuns(Painter& painter, const Affine& matrix, Color tint, float fa
   float baseline = block.max.y - (layout.lineHeight + laidOutFor->font->CapHeight(layout.size)) / 2;
   for (const TextLayout::Line& line : layout.lines) {
     const float left = block.min.x + (layout.extent.x - line.width) * AlignFraction(align).x;
+    const Affine lineMatrix = italic ? Slanted(matrix, baseline) : matrix;
     for (const TextLayout::Run& run : line.runs) {
       const Color face = run.color ? run.color->WithAlpha(run.color->a * color.a) : color;
-      run.font->Draw(painter, matrix, run.text, {left + run.x, baseline}, layout.size, fatten > 0 ? edge : face * tint,
-                     fatten);
+      run.font->Draw(painter, lineMatrix, run.text, {left + run.x, baseline}, layout.size,
+                     fatten > 0 ? edge : face * tint, fatten);
     }
     baseline -= layout.lineHeight;
   }
@@ -115,7 +123,7 @@ void Text::DrawRuns(Painter& painter, const Affine& matrix, Color tint, float fa
 void Text::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields("text", words)("key", textKey)("size", fontSize)("shrink", shrink)("lineSpacing", lineSpacing)("bold", bold);
-  fields("align", align)("fit", fit)("wrap", wrap)("upperCase", upperCase)("tags", tags);
+  fields("italic", italic)("align", align)("fit", fit)("wrap", wrap)("upperCase", upperCase)("tags", tags);
   fields("outline", outline)("outlineColor", outlineColor);
   lightByDesign = IsLight(color);
   if (!textKey.empty() && TheLocalizer() && !TheLocalizer()(textKey))

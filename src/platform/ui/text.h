@@ -28,6 +28,8 @@ class Text : public Graphic {
   float shrink = 0.6f;
   float lineSpacing = 1;
   bool bold = true;
+  /// Leans the letters forward, sheared about each line's baseline.
+  bool italic = false;
   /// Replaces the bold or regular face when set.
   const Font* font = nullptr;
   Align align = Align::kCentre;

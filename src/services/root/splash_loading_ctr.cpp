@@ -1,6 +1,7 @@
 #include "services/root/splash_loading_ctr.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -49,9 +50,18 @@ void SplashLoadingCtr::OnFrame() {
                                     : kFirstStepFill + (1 - kFirstStepFill) * (timeRun - timestep1) / timestep2);
 }
 
+std::string SplashLoadingCtr::PercentText(float fill) {
+  // The error of a float, and of the sums that make the fill, lies far below a thousandth of a percent: the fill is
+  // rounded to that first, so that 0.95, held as 0.9499999, shows 95 and not 94.
+  constexpr double kThousandthsPerFill = 100'000;
+  const double bounded = fill >= 0 ? std::min(fill, 1.f) : 0.;
+  const auto thousandths = static_cast<long>(std::round(bounded * kThousandthsPerFill));
+  return std::to_string(thousandths / 1000) + "%";
+}
+
 void SplashLoadingCtr::ShowProgress(float fill) {
   imgFill->fillAmount = fill;
-  txtFill->SetText(std::to_string(static_cast<int>(fill * 100)) + "%");
+  txtFill->SetText(PercentText(fill));
 }
 
 void SplashLoadingCtr::Finish() {

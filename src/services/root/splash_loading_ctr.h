@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "foundation/sdk.h"
 #include "platform/scene/component.h"
@@ -18,6 +19,9 @@ class SplashLoadingCtr : public engine::Component {
   /// With `isWaitCondition`, the bar hurries once the remote configuration has arrived and `minwait` has passed.
   void showLoading(float time, int isWaitCondition, float minwait);
   void onGetConfig() { stateGetCf = Config::kArrived; }
+
+  /// The fill x 100, truncated, from 0 to 100, and "%".
+  static std::string PercentText(float fill);
 
   void Describe(engine::Fields& fields) override;
   void OnFrame() override;

@@ -1,5 +1,6 @@
 #include "battle/battle_test.h"
 #include "battle/effects/arrow.h"
+#include "battle/effects/damage_numbers.h"
 #include "battle/effects/health_bar.h"
 #include "battle/effects/health_tick.h"
 #include "battle/effects/lightning.h"
@@ -100,6 +101,103 @@ TEST_F(EffectsTest, LightningJoinsItsPointsAndThenDestroysItself) {
   RunFor(1.1f);
   EXPECT_FALSE(bolt);
   EXPECT_TRUE(AssetCache::GetEffect("Lightning").activeInScene());
+}
+
+}  // namespace
+}  // namespace quillmar
+
+namespace quillmar {
+namespace {
+
+TEST_F(EffectsTest, NumbersOfOneTargetAddUpAndNeighboursStartAboveEachOther) {
+  using enum HealthTick::DisplayType;
+  Unit& first = field.Spawn(enemies(), UnitType::VIDEVIZEVE, 0);
+  Unit& second = field.Spawn(enemies(), UnitType::VIDEVIZEVE, 0.2f);
+  const engine::Vec3 chest{0, kRow + 1, kRow};
+  HealthTick& merged = DamageNumbers::Show(first, 1, chest, 10, NORMAL, false);
+  RunFor(0.1f);
+  EXPECT_EQ(&DamageNumbers::Show(first, 1, chest, 12.5f, NORMAL, false), &merged);
+  EXPECT_EQ(merged.object().GetInChildren<engine::Text>()->text(), "22");
+  EXPECT_NE(&DamageNumbers::Show(first, 1, chest, 5, NORMAL, true), &merged) << "a crit shows on its own";
+
+  HealthTick& beside = DamageNumbers::Show(second, 1, chest + engine::Vec3(0.2f, 0, 0), 7, NORMAL, false);
+  EXPECT_GE(beside.object().position().y, chest.y + DamageNumbers::kHeight);
+
+  RunFor(1);
+  HealthTick& later = DamageNumbers::Show(first, 1, chest, 3, NORMAL, false);
+  EXPECT_EQ(later.object().GetInChildren<engine::Text>()->text(), "3") << "a blow after the others starts afresh";
+  EXPECT_FLOAT_EQ(later.object().position().y, chest.y);
+}
+
+TEST_F(EffectsTest, OnlySoManyNumbersFlyAtOnceAndTheOldestFadesFirst) {
+  using enum HealthTick::DisplayType;
+  Unit& target = field.Spawn(enemies(), UnitType::GIANT, 0);
+  std::vector<HealthTick*> ticks;
+  for (int i = 0; i < DamageNumbers::kMostFlying + 4; ++i) {
+    ticks.push_back(&DamageNumbers::Show(target, 1, {static_cast<float>(i) * 2 - 20, kRow + 1, kRow}, 5, NORMAL, true));
+    RunFor(0.02f);
+  }
+  EXPECT_EQ(DamageNumbers::Flying(), DamageNumbers::kMostFlying);
+  EXPECT_TRUE(ticks.front()->IsFading());
+  EXPECT_FALSE(ticks.back()->IsFading());
+}
+
+TEST_F(EffectsTest, AFullSkyFadesPlainNumbersBeforeCritsAndHeals) {
+  using enum HealthTick::DisplayType;
+  Unit& target = field.Spawn(enemies(), UnitType::GIANT, 0);
+  const auto at = [](int i) { return engine::Vec3{static_cast<float>(i) * 2 - 20, kRow + 1, kRow}; };
+  HealthTick& crit = DamageNumbers::Show(target, 1, at(0), 5, NORMAL, true);
+  RunFor(0.02f);
+  HealthTick& heal = DamageNumbers::Show(target, 1, at(1), 5, HEALING, false);
+  RunFor(0.02f);
+  std::vector<HealthTick*> plain;
+  for (int i = 2; i < DamageNumbers::kMostFlying + 4; ++i) {
+    // Each on a target of its own, so that none merges.
+    Unit& struck = field.Spawn(enemies(), UnitType::VIDEVIZEVE, static_cast<float>(i));
+    plain.push_back(&DamageNumbers::Show(struck, 1, at(i), 5, NORMAL, false));
+    RunFor(0.02f);
+  }
+  EXPECT_EQ(DamageNumbers::Flying(), DamageNumbers::kMostFlying);
+  EXPECT_FALSE(crit.IsFading()) << "a crit outlives the cap";
+  EXPECT_FALSE(heal.IsFading()) << "so does a heal";
+  EXPECT_TRUE(plain.front()->IsFading());
+  EXPECT_FALSE(plain.back()->IsFading());
+}
+
+TEST_F(EffectsTest, DamageNumbersLeanAndACritStandsUpright) {
+  using enum HealthTick::DisplayType;
+  auto& tick = AssetCache::GetEffect<HealthTick>("HealthTick");
+  const auto& text = *tick.object().GetInChildren<engine::Text>();
+  tick.init(1, {}, "7", NORMAL, false, 0.1f);
+  EXPECT_TRUE(text.italic);
+  EXPECT_TRUE(text.bold) << "italic keeps the template's face";
+  tick.init(1, {}, "7", NORMAL, true, 0.1f);
+  EXPECT_FALSE(text.italic);
+  EXPECT_TRUE(text.bold);
+}
+
+TEST_F(EffectsTest, OverlappingBarsFadeBehindTheNearerOneButNotTheSelectedUnits) {
+  // The enemy holds still and takes no frame steps, so these are friends, who may shuffle in their line.
+  Unit& one = field.Spawn(friends(), UnitType::VIDEVIZEVE, -20, Battlefield::BATTLEFIELD_BOTTOM + 0.2f);
+  Unit& two = field.Spawn(friends(), UnitType::VIDEVIZEVE, -19.9f, Battlefield::BATTLEFIELD_BOTTOM + 0.25f);
+  Unit& apart = field.Spawn(friends(), UnitType::VIDEVIZEVE, -14);
+  for (Unit* unit : {&one, &two, &apart}) unit->Damage(10, 1, nullptr, false, true, Unit::DAMAGE_TYPE::NORMAL, false);
+  const auto nearer = [&] { return one.position().y < two.position().y ? &one : &two; };
+  const auto farther = [&] { return nearer() == &one ? &two : &one; };
+  RunFor(0.5f);
+  ASSERT_TRUE(one.healthBar->IsVisible() && two.healthBar->IsVisible());
+  EXPECT_EQ(nearer()->healthBar->Alpha(), 1);
+  EXPECT_EQ(farther()->healthBar->Alpha(), HealthBar::kCrowdedAlpha);
+  EXPECT_EQ(apart.healthBar->Alpha(), 1);
+  RunFor(HealthBar::kNewsSeconds);
+  EXPECT_EQ(apart.healthBar->Alpha(), HealthBar::kRestingAlpha) << "an old wound's bar rests";
+
+  Unit& chosen = *farther();
+  chosen.Damage(10, 1, nullptr, false, true, Unit::DAMAGE_TYPE::NORMAL, false);
+  chosen.healthBar->SetFavoured(true);
+  chosen.object().SetPosition(nearer()->position() + engine::Vec3(0, 0.05f, 0));
+  RunFor(0.1f);
+  EXPECT_EQ(chosen.healthBar->Alpha(), 1) << "the selected unit's bar shows, though another lies in front";
 }
 
 }  // namespace

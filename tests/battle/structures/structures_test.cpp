@@ -4,6 +4,7 @@
 #include "battle/effects/health_bar.h"
 #include "battle/effects/small_effects.h"
 #include "battle/structures/barricade.h"
+#include "battle/structures/see_through.h"
 #include "battle/structures/statue.h"
 #include "platform/draw/particles.h"
 #include "platform/draw/sprite_renderer.h"
@@ -81,6 +82,50 @@ TEST_F(StructuresTest, ABarricadeHoldsAnArmyUntilItCrumbles) {
   const Barricade& again = field.InitBarricade(-1);
   EXPECT_EQ(again.health, again.maxHealth);
   EXPECT_EQ(again.object().GetAllInChildren<HealthBar>(true).size(), 1u);
+}
+
+}  // namespace
+}  // namespace quillmar
+
+namespace quillmar {
+namespace {
+
+TEST_F(StructuresTest, AStatueFadesWhileALivingFigureStandsBehindIt) {
+  Statue& statue = *field.friendlyStatue;
+  const auto& look = statue.renderer->object().Require<SeeThrough>();
+  const float x = statue.position().x, y = statue.position().y;
+  Unit& before = field.Spawn(friends(), UnitType::MINER, x, y - 0.5f);
+  RunFor(0.5f);
+  EXPECT_EQ(look.Alpha(), 1) << "a figure in front hides nothing";
+  EXPECT_FALSE(look.Hides(before));
+
+  Unit& behind = field.Spawn(friends(), UnitType::MINER, x, y + 0.5f);
+  EXPECT_TRUE(look.Hides(behind));
+  RunFor(0.5f);
+  EXPECT_LT(look.Alpha(), 0.5f);
+
+  behind.Kill(false, 1, false);
+  RunFor(1.5f);
+  EXPECT_EQ(look.Alpha(), 1) << "the fallen are not looked for";
+}
+
+TEST_F(StructuresTest, AFadedStatueHoldsStillWhileAFigureStepsInAndOutBehindIt) {
+  Statue& statue = *field.friendlyStatue;
+  const auto& look = statue.renderer->object().Require<SeeThrough>();
+  const engine::Vec3 at = statue.position();
+  Unit& fighter = field.Spawn(friends(), UnitType::MINER, at.x, at.y + 0.5f);
+  RunFor(0.5f);
+  ASSERT_LT(look.Alpha(), 0.5f);
+  float brightest = look.Alpha();
+  for (int step = 0; step < 12; ++step) {
+    const bool isBehind = step % 2 == 1;
+    fighter.object().SetPosition(at + engine::Vec3(0, isBehind ? 0.5f : -0.5f, 0));
+    for (int frame = 0; frame < 12; ++frame) {
+      RunFor(1 / 60.f);
+      brightest = std::max(brightest, look.Alpha());
+    }
+  }
+  EXPECT_LT(brightest, 0.5f) << "no flicker as a figure steps to and fro";
 }
 
 }  // namespace

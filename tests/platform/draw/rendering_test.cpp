@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <deque>
 
 #include "platform/draw/raster/sprite_data.h"
@@ -35,6 +36,13 @@ class RenderingTest : public testing::Test {
 
   Sprite Plain(float side, Pixel color) {
     sprites.push_back({Box::Around({}, {side, side}), {}, std::make_unique<CountedPicture>(side, color)});
+    return Sprite(&sprites.back());
+  }
+
+  /// A picture of so few pixels that it is shown magnified.
+  Sprite Coarse(int side, Pixel color) {
+    sprites.push_back(
+        {Box::Around({}, Vec2(side, side)), {}, std::make_unique<BitmapPicture>(Bitmap(side, side, color))});
     return Sprite(&sprites.back());
   }
 
@@ -76,7 +84,11 @@ TEST_F(RenderingTest, DrawsSpritesLinesAndLettersInOneCall) {
     { "name": "d", "components": { "SpriteRenderer": { "size": [1, 1] } } } ] })")
       .Instantiate();
   window.Capture();
-  EXPECT_EQ(window.drawCalls(), 1);
+  // Premultiplied colours let the added line share the call; the software renderer, which lacks them, needs a blend
+  // mode, and so a call, of its own for it.
+  const bool software =
+      std::string_view(std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "") == "dummy";
+  EXPECT_EQ(window.drawCalls(), software ? 3 : 1);
 }
 
 TEST_F(RenderingTest, RasterisesAGrowingSpriteOnlyAFewTimes) {
@@ -95,6 +107,44 @@ TEST_F(RenderingTest, StaysRightWhenOneFrameOverflowsTheAtlas) {
   const int settled = CountedPicture::count;
   EXPECT_EQ(Centre(), kPureWhite);
   EXPECT_EQ(CountedPicture::count, settled);
+}
+
+/// The renderer that a machine without OpenGL gets.
+struct SoftwareDriver {
+  SoftwareDriver() { setenv("SDL_RENDER_DRIVER", "software", 1); }
+};
+
+class SoftwareRenderingTest : public SoftwareDriver, public RenderingTest {};
+
+// Its triangles keep their texture coordinates in 32 bits times the triangle's area: a picture deep in a full atlas and
+// drawn large must still come out whole.
+TEST_F(SoftwareRenderingTest, DrawsALargePictureFromFarIntoTheAtlas) {
+  for (int i = 0; i < 70; ++i) Show(Plain(200, kPureWhite));
+  SpriteRenderer& front = Show(Coarse(20, kPureRed));
+  front.sortingOrder = 1;
+  front.object().SetLocalScale(40);
+  for (const Pixel pixel : window.Capture().pixels) ASSERT_EQ(pixel, kPureRed);
+}
+
+TEST_F(SoftwareRenderingTest, TurnsAPictureAQuarterWithoutMirroringIt) {
+  Bitmap corner(20, 20, kPureWhite);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) corner.At(x, y) = kPureRed;
+  sprites.push_back({Box::Around({}, {20, 20}), {}, std::make_unique<BitmapPicture>(corner)});
+  Object& object = Show(Sprite(&sprites.back())).object();
+  object.SetLocalScale(20);
+  object.SetRotation(90);
+  const Bitmap picture = window.Capture();
+  EXPECT_EQ(picture.At(260, 460), kPureRed);
+  for (const auto& [x, y] : {std::pair{260, 260}, {460, 260}, {460, 460}}) EXPECT_EQ(picture.At(x, y), kPureWhite);
+}
+
+TEST_F(SoftwareRenderingTest, AddsWhatIsDrawnAdditively) {
+  Show(Plain(800, kPureRed));
+  SpriteRenderer& green = Show(Plain(100, {0, 255, 0, 255}));
+  green.sortingOrder = 1;
+  green.blend = Blend::kAdd;
+  EXPECT_EQ(Centre(), (Pixel{255, 255, 0, 255}));
 }
 
 }  // namespace

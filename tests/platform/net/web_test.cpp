@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/core/content.h"
 #include "platform/net/links.h"
 #include "platform/scene/scene.h"
@@ -10,6 +12,7 @@
 #include "platform/storage/settings.h"
 #include "platform/text/wall_clock.h"
 #include "support/loopback_server.h"
+#include "support/silent_server.h"
 
 namespace engine {
 namespace {
@@ -45,6 +48,26 @@ TEST(Web, RefusesAnOverlongReply) {
   const WebReply reply = Fetch(server.Url("/"));
   EXPECT_FALSE(reply.ok);
   EXPECT_TRUE(reply.body.empty());
+}
+
+TEST(Web, AServerThatNeverAnswersIsLeftByTheTimeLimit) {
+  using Clock = std::chrono::steady_clock;
+  const testing_support::SilentServer server;
+  const auto waitFor = [&](float limit) {
+    WebRequest request = WebRequest::Get(server.Url() + "/");
+    request.timeoutSeconds = limit;
+    const WebCall call(request);
+    const Clock::time_point start = Clock::now();
+    web::FinishOpenRequests();
+    const std::chrono::duration<float> waited = Clock::now() - start;
+    Scene::RunFrame();
+    EXPECT_TRUE(call.done());
+    EXPECT_FALSE(call.reply().ok);
+    return waited.count();
+  };
+  EXPECT_NEAR(waitFor(0.5f), 0.5f, 0.3f);
+  EXPECT_NEAR(waitFor(0), web::kDefaultTimeoutSeconds, 0.5f);  // none named
+  EXPECT_EQ(server.Accepted(), 2);
 }
 
 TEST(Web, AHandlerMayCancelOtherCalls) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/draw/draw_list.h"
+#include "platform/draw/painter.h"
 #include "platform/scene/scene.h"
 
 namespace engine {
@@ -156,6 +158,48 @@ TEST_F(SkeletonTest, AFaultNamesTheFileAndThePlace) {
   };
   for (const auto& [path, message] : cases)
     EXPECT_THAT([&] { SkeletonAsset::Load(path); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+/// The upright box round one quad of a draw list.
+Box QuadBox(const DrawList::Quad& quad) {
+  Box box{quad.corners[0].position, quad.corners[0].position};
+  for (const DrawList::Corner& corner : quad.corners) box = box.Union({corner.position, corner.position});
+  return box;
+}
+
+TEST_F(SkeletonTest, TheRimAndTheOutlineGrowEveryPartByTheirWidthOnScreen) {
+  DrawList list;
+  const auto draw = [&] {
+    Painter painter(list, {720, 720}, 1);
+    puppet.Draw(painter, Affine::From({360, 360}, 0, {72, 72}), kWhite);
+  };
+  draw();
+  ASSERT_EQ(list.quads.size(), 1u);
+  const Box body = QuadBox(list.quads[0]);
+
+  puppet.rim = 2;
+  puppet.outlineWidth = 3;
+  draw();
+  ASSERT_EQ(list.quads.size(), 2u) << "a rim for each part, and no outline until it is asked for";
+  const Box rim = QuadBox(list.quads[0]);
+  EXPECT_NEAR(rim.size().x, body.size().x + 4, 0.01f);
+  EXPECT_NEAR(rim.size().y, body.size().y + 4, 0.01f);
+  EXPECT_GT(rim.centre().y, body.centre().y) << "lit from above";
+
+  puppet.outlineColor = Rgb(0xffe14a);
+  puppet.outlined = true;
+  draw();
+  ASSERT_EQ(list.quads.size(), 4u) << "an edge, the outline, the rim and the part";
+  EXPECT_NEAR(QuadBox(list.quads[1]).size().x, body.size().x + 10, 0.01f) << "the outline lies outside the rim";
+  EXPECT_GT(QuadBox(list.quads[0]).size().x, QuadBox(list.quads[1]).size().x) << "its edge lies outside it";
+  EXPECT_LT(list.quads[0].corners[0].color.g, list.quads[1].corners[0].color.g)
+      << "and is darker, to stand out on pale ground";
 }
 
 }  // namespace

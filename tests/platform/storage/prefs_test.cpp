@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "platform/scene/scene.h"
 #include "platform/storage/data_folder.h"
@@ -152,6 +153,9 @@ TEST(DataFolder, ASecondCopyIsRefused) {
   close(locked[1]);
   char byte = 0;
   ASSERT_EQ(read(locked[0], &byte, 1), 0);
+  EXPECT_THROW(data_folder::Open(folder), std::runtime_error);
+  // No file that the first copy made can be removed to get round it.
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry);
   EXPECT_THROW(data_folder::Open(folder), std::runtime_error);
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);

@@ -22,12 +22,14 @@ class Renderer {
  private:
   void SetClip(const Box& box);
   void Append(std::span<const DrawList::Quad> quads, const TextureCache::Placement& placement, bool additive);
+  SDL_Vertex VertexOf(const DrawList::Corner& corner, const TextureCache::Placement& placement, bool additive) const;
   void Flush();
   SDL_FPoint ToPixels(Vec2 point) const { return {point.x * scale, height - point.y * scale}; }
 
   SDL_Renderer& device;
   TextureCache textures;
   SDL_Texture* texture = nullptr;
+  bool adding = false;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   float scale = 1, height = 0;

@@ -130,12 +130,13 @@ TextureCache::Entry TextureCache::Rasterize(const Picture& picture, int level) {
   if (const auto spot = PlaceInAtlas(width + 2 * kBorder, height + 2 * kBorder)) {
     Upload(atlas.get(), WithBorder(bitmap), spot->x, spot->y);
     const float u = 1.f / packer.width(), v = 1.f / packer.height();
-    return {{atlas.get(), (spot->x + kBorder) * u, (spot->y + kBorder) * v, width * u, height * v}};
+    return {{atlas.get(), (spot->x + kBorder) * u, (spot->y + kBorder) * v, width * u, height * v, packer.width(),
+             packer.height()}};
   }
   DropOwnTextures(bitmap.pixels.size());
   Texture own = CreateTexture(width, height);
   Upload(own.get(), bitmap, 0, 0);
-  return {{own.get(), 0, 0, 1, 1}, std::move(own), bitmap.pixels.size()};
+  return {{own.get(), 0, 0, 1, 1, width, height}, std::move(own), bitmap.pixels.size()};
 }
 
 std::optional<ShelfPacker::Spot> TextureCache::PlaceInAtlas(int width, int height) {

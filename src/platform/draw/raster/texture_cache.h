@@ -24,6 +24,8 @@ class TextureCache {
   struct Placement {
     SDL_Texture* texture = nullptr;
     float left = 0, top = 0, width = 0, height = 0;
+    /// The texture's size in pixels.
+    int textureWidth = 0, textureHeight = 0;
   };
 
   /// `flush` must draw whatever still refers to earlier placements.

@@ -68,7 +68,8 @@ struct Slot {
   int layer = 0;
   Color color;
   Place at;
-  void Describe(Fields& fields) { fields("bone", bone)("layer", layer)("color", color)("at", at); }
+  bool halo = true;
+  void Describe(Fields& fields) { fields("bone", bone)("layer", layer)("color", color)("at", at)("halo", halo); }
 };
 
 /// How a figure changes its colours for the other side.
@@ -76,9 +77,10 @@ struct Sides {
   std::string palette, prefix, leader;
   std::vector<std::string> slots;
   bool startsRecoloured = false;
+  std::optional<Color> rim;
   void Describe(Fields& fields) {
     fields("palette", palette)("prefix", prefix)("leader", leader)("slots", slots);
-    fields("startsRecoloured", startsRecoloured);
+    fields("startsRecoloured", startsRecoloured)("rim", rim);
   }
 };
 
@@ -148,9 +150,11 @@ struct File {
   std::vector<Name> wears;
   Json poses;
   Listing<Clip> clips;
+  std::optional<Color> rim;
 
   void Describe(Fields& fields) {
-    fields("scale", scale)("height", height)("bones", bones)("limbs", limbs)("ropes", ropes)("slots", slots);
+    fields("scale", scale)("height", height)("rim", rim)("bones", bones)("limbs", limbs)("ropes", ropes)("slots",
+                                                                                                         slots);
     fields("sides", sides)("skins", skins)("outfits", outfits)("wears", wears)("poses", poses)("clips", clips);
   }
 };

@@ -25,7 +25,7 @@ void AddSlots(const File& file, SkeletonData& data) {
   for (const auto& [name, slot] : file.slots) {
     const bool startsRecoloured = ChangesSides(file, name) && file.sides->startsRecoloured;
     data.slots.push_back({name, Need(data.FindBone(slot.bone), "bone", slot.bone), slot.color,
-                          startsRecoloured ? file.sides->prefix + name : name});
+                          startsRecoloured ? file.sides->prefix + name : name, slot.halo});
   }
   if (file.sides) data.leadingSlot = Need(data.FindSlot(file.sides->leader), "slot", file.sides->leader);
 }
@@ -40,11 +40,12 @@ void AddAttachment(const File& file, const SkeletonData& data, const std::string
   const Affine place = file.slots.entries[slot].value.at.pose.Matrix();
   const Sprite own = Sprite::Load(picture);
   const Sprite recoloured = file.sides ? Sprite::Load(picture + "@" + file.sides->palette) : own;
+  const Sprite shape = own.Silhouette();
   if (ChangesSides(file, slotName)) {
-    skin.attachments.push_back({slot, name, own, own, place, false});
-    skin.attachments.push_back({slot, file.sides->prefix + name, recoloured, recoloured, place, true});
+    skin.attachments.push_back({slot, name, own, own, shape, place, false});
+    skin.attachments.push_back({slot, file.sides->prefix + name, recoloured, recoloured, shape, place, true});
   } else {
-    skin.attachments.push_back({slot, name, own, recoloured, place, false});
+    skin.attachments.push_back({slot, name, own, recoloured, shape, place, false});
   }
 }
 
@@ -70,6 +71,8 @@ void AddSkins(const File& file, SkeletonData& data) {
 SkeletonData Build(const std::string& path, const File& file) {
   if (file.scale <= 0 || file.height <= 0) throw ContentError("scale and height must be above 0");
   SkeletonData data{.path = path, .unit = file.scale / kPictureUnitsPerWorldUnit, .height = file.height};
+  data.rim = file.rim.value_or(kWhite);
+  data.otherSideRim = file.sides && file.sides->rim ? *file.sides->rim : data.rim;
   At("bones", [&] { AddBones(file, data); });
   At("slots", [&] { AddSlots(file, data); });
   At("skins", [&] { AddSkins(file, data); });

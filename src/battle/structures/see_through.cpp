@@ -1,0 +1,59 @@
+#include "battle/structures/see_through.h"
+
+#include "battle/seam/battlefield.h"
+#include "battle/teams/team.h"
+#include "battle/units/unit.h"
+#include "platform/draw/graphic.h"
+
+namespace quillmar {
+namespace {
+
+const bool kRegistered = engine::Register<SeeThrough>();
+
+float Area(const engine::Box& box) {
+  const engine::Vec2 size = box.size();
+  return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
+}
+
+}  // namespace
+
+void SeeThrough::OnWake() { picture = object().Get<engine::Graphic>(); }
+
+void SeeThrough::OnEnable() { lastHiding = -1; }
+
+engine::Box SeeThrough::Core() const {
+  const engine::Box bounds = picture->Bounds();
+  const float inset = bounds.size().x * (1 - coreWidth) / 2;
+  return {{bounds.min.x + inset, bounds.min.y}, {bounds.max.x - inset, bounds.max.y}};
+}
+
+bool SeeThrough::Hides(const Unit& unit) const {
+  if (unit.IsDead() || unit.IsStructure() || !unit.object().activeInScene()) return false;
+  if (unit.position().y <= picture->object().position().z) return false;  // nearer: drawn in front
+  const engine::Box body = unit.RendererBounds();
+  const float area = Area(body);
+  return area > 0 && Area(body.Intersection(Core())) >= area * coveredShare;
+}
+
+float SeeThrough::Alpha() const { return picture ? picture->color.a : 1; }
+
+void SeeThrough::OnLateFrame() {
+  const Battlefield* field = Battlefield::current;
+  if (!picture || !field) return;
+  bool isHiding = false;
+  for (const Team* side : {field->friendlyTeam, field->enemyTeam}) {
+    if (!side) continue;
+    for (const Unit* unit : side->units) isHiding = isHiding || Hides(*unit);
+  }
+  // Figures step to and fro behind a statue as they fight, so it stays faded a while after the last has left.
+  if (isHiding) lastHiding = engine::Time::Now();
+  const bool isFaded = isHiding || (lastHiding >= 0 && engine::Time::Now() - lastHiding < holdSeconds);
+  picture->SetAlpha(engine::MoveTowards(picture->color.a, isFaded ? alpha : 1, engine::Time::Delta() * fadeSpeed));
+}
+
+void SeeThrough::Describe(engine::Fields& fields) {
+  fields("alpha", alpha)("coreWidth", coreWidth)("coveredShare", coveredShare);
+  fields("fadeSpeed", fadeSpeed)("holdSeconds", holdSeconds);
+}
+
+}  // namespace quillmar
