@@ -151,6 +151,20 @@ Json DescribeArrow(const Session& session) {
 
 Game* RunningBattle() { return Game::IsFullyInitialized ? Game::instance.get() : nullptr; }
 
+void CheckPopulations() {
+  const Game* battle = RunningBattle();
+  if (!battle) return;
+  for (const Team* team : {battle->friendlyTeam, battle->enemyTeam}) {
+    int counted = 0;
+    for (const Unit* unit : team->units)
+      if (!unit->IsStructure()) counted += unit->population;
+    for (const Team::UnitBuildQueue& order : team->buildQueue) counted += Unit::GetUnitData(order.type)->population;
+    if (team->population == counted) continue;
+    throw Failure(fmt::format("the {} side's population is {}, but its units and orders count {}",
+                              team->IsFriendly() ? "friendly" : "enemy", team->population, counted));
+  }
+}
+
 Json DescribeBattle(const Session& session) {
   const Game* battle = RunningBattle();
   if (!battle) return {};

@@ -15,6 +15,9 @@ class Session;
 /// The battle screen, while a battle is set up on it.
 quillmar::Game* RunningBattle();
 
+/// Fails when a side's population is not that of its living units and its queued orders.
+void CheckPopulations();
+
 /// The state's "battle".
 engine::Json DescribeBattle(const Session& session);
 

@@ -11,6 +11,7 @@
 #include "platform/text/strings.h"
 #include "platform/text/wall_clock.h"
 #include "playtest/arguments.h"
+#include "playtest/battle.h"
 
 namespace playtest {
 namespace {
@@ -61,6 +62,7 @@ void Session::Frame() {
   web::FinishOpenRequests();
   Scene::RunFrame();
   FailOnLoggedError();
+  CheckPopulations();
 }
 
 void Session::Wait(float seconds) {

@@ -80,22 +80,23 @@ class SpinTrip:
     """Spins of every price, two prizes doubled. A trip played to its end shows the purses that an interrupted one may
     leave: those between spins, and those during a spin that count its prize as owed to the next start."""
 
-    WAYS = ("btnSpinFree", "btnSpinByTicket", "btnSpinByGold")
+    # Each spin's way; the profile holds two tickets, and the free spin is due at the start.
+    WAYS = ("btnSpinFree", "btnSpinByTicket", "btnSpinByTicket", "btnSpinByGold", "btnSpinByAds", "btnSpinByAds")
     CURRENCIES = {"gold": 0, "gem": 1, "spin_ticket": 3}
-    SPINS = 6
     DOUBLED = (2, 4)
+    WATCH_AD = ("until StandInAd/closeButton", "wait 5.2", "tap StandInAd/closeButton")
 
     def __init__(self, playtest, folder):
         self.commands, self.ledgers = [], []
         with self.enter(playtest, folder) as game:
             state = self.follow(game, "tap MainMenu/btnSpin", "until PopupSpin/closeButton", "wait 1")
-            for spin in range(self.SPINS):
-                way = next(name for name in self.WAYS for control in state["controls"]
-                           if control["path"].endswith(name) and control["usable"])
-                self.follow(game, f"tap {way}", "until PopupSpin1/btnReward", "wait 1", spinning=True)
+            for spin, way in enumerate(self.WAYS):
+                require(any(control["path"].endswith(way) and control["usable"] for control in state["controls"]),
+                        f"{way} cannot be used for spin {spin + 1}")
+                ad = self.WATCH_AD if way == "btnSpinByAds" else ()
+                self.follow(game, f"tap {way}", *ad, "until PopupSpin1/btnReward", "wait 1", spinning=True)
                 if spin in self.DOUBLED:
-                    self.follow(game, "tap PopupSpin1/btnRewardBonus", "until StandInAd/closeButton", "wait 5.2",
-                                "tap StandInAd/closeButton", "wait 1", spinning=True)
+                    self.follow(game, "tap PopupSpin1/btnRewardBonus", *self.WATCH_AD, "wait 1", spinning=True)
                 state = self.follow(game, "tap PopupSpin1/btnReward", "until PopupSpin/closeButton", "wait 1")
         # The trip without a state after each command, as a killed one plays it.
         with self.enter(playtest, folder / "timed") as game:
@@ -123,6 +124,9 @@ class SpinTrip:
     @classmethod
     def purse(cls, state):
         purse = {name: state["resources"][name] for name in cls.CURRENCIES}
+        # A spin that was paid for with the free spin or an ad spin spends it, and only with its prize.
+        purse["free_spin_spent"] = "last_spin_time" in state["prefs"]
+        purse["ad_spins_left"] = state["prefs"].get("count_ads_spin_in_day")
         if owed := state["prefs"].get("spin_prize_owed"):
             prize = json.loads(owed)
             for name, kind in cls.CURRENCIES.items():
