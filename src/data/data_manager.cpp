@@ -56,6 +56,9 @@ void DescribeTable(engine::Fields& fields, std::string_view name, Table& table) 
   if (!path.empty()) table = engine::LoadTable<Table>(path);
 }
 
+const bool kDeclared = stored::DeclareRecord<OwedPrize>(std::string(kOwedSpinPrizeKey)) &&
+                       stored::DeclareLong(std::string(kLastDayLoginKey)) &&
+                       stored::DeclareLong(std::string(kLastSpinTimeKey));
 }  // namespace
 
 void DataManager::Describe(engine::Fields& fields) {

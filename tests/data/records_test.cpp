@@ -159,6 +159,37 @@ TEST_F(Records, ADamagedEntryIsTakenFromTheBackupOfTheLastStart) {
   std::filesystem::remove_all(folder);
 }
 
+// Starts that never read a damaged entry must not pass the damage on to the backup in place of its good copy.
+TEST_F(Records, AnEntryNoStartReadsKeepsItsGoodCopyInTheBackup) {
+  const std::string folder = testing::TempDir() + "quillmar_unread_" + std::to_string(getpid());
+  std::filesystem::create_directories(folder);
+  prefs::Open(folder);
+  Start();
+  CampaignData::Load();
+  CampaignData::NextLevel();
+  DataManager::SetLastSpinTime(4321);
+  engine::Scene::RunFrame();
+  prefs::Close();
+  prefs::Open(folder);  // the backup of this start holds them
+  prefs::SetString("campaign0", "{\"level\":");
+  prefs::SetString("last_spin_time", "soon");
+  prefs::Close();
+  for (int start = 0; start < 2; ++start) {  // starts that stay on the home screen
+    prefs::Open(folder);
+    prefs::Close();
+  }
+
+  prefs::Open(folder);
+  CampaignData::level = 0;
+  CampaignData::Load();
+  EXPECT_EQ(CampaignData::level, 2);
+  EXPECT_EQ(DataManager::lastSpinTime(), 4321);
+  EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
+  EXPECT_FALSE(prefs::TakeNotice());
+  prefs::Close();
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(Records, ASpoiledInventoryKeepsItsCipherText) {
   sdk::SPrefs::SetString("items", "{\"gems\":");
   const auto [name, cipherText] = *prefs::All().begin();

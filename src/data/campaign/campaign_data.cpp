@@ -76,6 +76,12 @@ int DrawReplayLevel(int previous) {
   return drawn;
 }
 
+const bool kSlotsDeclared = [] {
+  for (const int slot :
+       {CampaignData::CAMPAIGN_SAVE_SLOT, CampaignData::TOURNAMENT_SAVE_SLOT, CampaignData::REDUVAZ_AVOZA_SAVE_SLOT})
+    stored::DeclareRecord<Slot>(SlotKey(slot));
+  return true;
+}();
 }  // namespace
 
 CampaignData CampaignData::data;

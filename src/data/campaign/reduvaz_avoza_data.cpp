@@ -25,6 +25,8 @@ constexpr std::string_view kBestDaysKey = "reduvazAvoza_bestDaysSurvived";
 constexpr std::string_view kUnitsKey = "reduvazAvoza_units";
 constexpr std::string_view kUnitsSeenKey = "reduvazAvoza_unitsSeen";
 
+const bool kDeclared = stored::DeclareRecord<ReduvazAvozaData::Units>(std::string(kUnitsKey)) &&
+                       stored::DeclareRecord<ReduvazAvozaData::UnitsSeen>(std::string(kUnitsSeenKey));
 }  // namespace
 
 int ReduvazAvozaData::_currentDay() { return engine::prefs::GetInt(kCurrentDayKey); }

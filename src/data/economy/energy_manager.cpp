@@ -16,6 +16,7 @@ constexpr std::string_view kEnergyKey = "energy";
 constexpr std::string_view kStartTimeKey = "recharging_energy_start_time";
 constexpr float kSecondsPerMinute = 60;
 
+const bool kDeclared = stored::DeclareLong(std::string(kStartTimeKey));
 }  // namespace
 
 void EnergyManager::OnWake() {

@@ -45,6 +45,15 @@ void Restore(std::string_view text) {
   ShopData::hasDisabledAds = record.hasDisabledAds;
 }
 
+const bool kDeclared =
+    stored::DeclareForm([] { return sdk::SPrefs::StoredName(kRecordKey); },
+                        [](const std::string& cipherText) {
+                          Record record;
+                          engine::FromJson(engine::Json::Parse(sdk::Cryptor::Decrypt(cipherText)), record);
+                          if (record.inventory.IsNull()) return;
+                          for (const auto& [name, count] : record.inventory.members()) stored::Truncate(count);
+                        });
+
 /// False when there is no usable record. A spoiled one is kept as its cipher text, so that it stays protected.
 bool TryRestore() {
   const std::string cipherText = sdk::SPrefs::GetCipherText(kRecordKey);

@@ -49,6 +49,7 @@ std::string NewGuid() {
   return guid;
 }
 
+const bool kDeclared = stored::DeclareLong(std::string(kLastTimeSaveUserInfoKey));
 }  // namespace
 
 void ProfileManager::OnWake() {

@@ -28,6 +28,13 @@ void ReloadTimes() {
   LeaderboardManager::LastTimeCachedStarLeaderboard = stored::GetTime(TimeKey(Type::Star));
 }
 
+const bool kDeclared = [] {
+  for (const Type type : {Type::Power, Type::Star}) {
+    stored::DeclareRecord<Board>(BoardKey(type));
+    stored::DeclareLong(TimeKey(type));
+  }
+  return true;
+}();
 }  // namespace
 
 void LeaderboardManager::OnWake() {

@@ -31,6 +31,7 @@ UserInfo WithRoster(UserInfo user) {
   return user;
 }
 
+const bool kDeclared = stored::DeclareRecord<std::vector<UserInfo>>(std::string(kOpponentsKey));
 }  // namespace
 
 void MatchMakingManager::OnWake() {

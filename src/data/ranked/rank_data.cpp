@@ -39,6 +39,7 @@ struct Record {
   }
 };
 
+const bool kDeclared = stored::DeclareRecord<Record>(std::string(kRecordKey));
 }  // namespace
 
 RankData RankData::data;

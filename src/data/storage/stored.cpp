@@ -1,6 +1,8 @@
 #include "data/storage/stored.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <vector>
 
 #include "foundation/util/sdk_util.h"
 #include "platform/core/log.h"
@@ -15,6 +17,36 @@ namespace prefs = engine::prefs;
 bool Mend(std::string_view key, std::string_view problem, const std::function<void(const std::string&)>& read) {
   return TakeFromBackup(key, key, prefs::GetString(key), problem, read);
 }
+
+struct Form {
+  std::function<std::string()> name;
+  Reader read;
+};
+
+std::vector<Form>& Forms() {
+  static std::vector<Form> forms;
+  return forms;
+}
+
+/// False for a text entry that a declared form does not read.
+bool Reads(std::string_view key, const prefs::Value& value) {
+  const std::string* text = std::get_if<std::string>(&value);
+  if (!text || text->empty()) return true;
+  for (const Form& form : Forms()) {
+    if (form.name() != key) continue;
+    try {
+      form.read(*text);
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+  return true;
+}
+
+const bool kChecked = [] {
+  prefs::CheckEntriesWith(Reads);
+  return true;
+}();
 
 struct Truncated {
   int& value;
@@ -50,6 +82,18 @@ bool TakeFromBackup(std::string_view key, std::string_view storedName, std::stri
   prefs::DeleteKey(storedName);
   prefs::Report(prefs::Notice::EntryReset);
   return false;
+}
+
+bool DeclareForm(std::function<std::string()> name, Reader read) {
+  Forms().push_back({std::move(name), std::move(read)});
+  return true;
+}
+
+bool DeclareLong(std::string key) {
+  return DeclareForm([key] { return key; },
+                     [](const std::string& text) {
+                       if (!engine::ParseLong(text)) throw std::runtime_error("not a number");
+                     });
 }
 
 bool GetFlag(std::string_view key, bool fallback) { return prefs::GetInt(key, fallback ? 1 : 0) == 1; }

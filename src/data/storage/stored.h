@@ -24,6 +24,17 @@ void KeepBroken(std::string_view key, std::string_view text, std::string_view pr
 bool TakeFromBackup(std::string_view key, std::string_view storedName, std::string_view damaged,
                     std::string_view problem, const std::function<void(const std::string&)>& read);
 
+/// Reads an entry's text, and throws std::runtime_error when it does not read.
+using Reader = std::function<void(const std::string&)>;
+
+/// Declares how the text under the name that `name` gives is read, so that the backup of a start keeps a good copy of
+/// it in place of a damaged one even when that start never reads it. Made while the program is set up.
+bool DeclareForm(std::function<std::string()> name, Reader read);
+/// Declares the entry as a record of type T, or as decimal text.
+template <class T>
+bool DeclareRecord(std::string key);
+bool DeclareLong(std::string key);
+
 /// An int that is true when it is exactly 1.
 bool GetFlag(std::string_view key, bool fallback = false);
 void SetFlag(std::string_view key, bool value);
@@ -54,6 +65,15 @@ std::optional<T> GetRecord(std::string_view key, const T& record = {}) {
       }))
     return std::nullopt;
   return read;
+}
+
+template <class T>
+bool DeclareRecord(std::string key) {
+  return DeclareForm([key] { return key; },
+                     [](const std::string& text) {
+                       T record{};
+                       engine::FromJson(engine::Json::Parse(text), record);
+                     });
 }
 
 template <class T>

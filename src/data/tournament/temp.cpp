@@ -22,6 +22,8 @@ constexpr std::string_view kStreakKey = "tournament_streak";
 constexpr std::string_view kOpponentKey = "tournament_opponent";
 constexpr std::string_view kStatusKey = "tournament_game_status";
 
+const bool kDeclared = stored::DeclareLong(std::string(kLastTimeCachedScoreKey)) &&
+                       stored::DeclareRecord<std::optional<UserInfo>>(std::string(kOpponentKey));
 }  // namespace
 
 TournamentRankingData::TournamentRankingTier Temp::GetTier(int score) { return TournamentRankingData::GetTier(score); }

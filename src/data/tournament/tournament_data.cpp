@@ -82,6 +82,7 @@ void AwardCrown() {
   sdk::FIRhelper::logEvent(kEvents[Active::difficulty]);
 }
 
+const bool kDeclared = stored::DeclareRecord<Record>(std::string(kRecordKey));
 }  // namespace
 
 TournamentData TournamentData::data;

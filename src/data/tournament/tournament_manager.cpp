@@ -21,6 +21,8 @@ constexpr std::string_view kLockedByAnticheatKey = "tournament_is_locked_by_anti
 constexpr std::string_view kStoredInitializeTimeKey = "tournament_initialize_time";
 constexpr std::string_view kStoredLastSeasonEndTimeKey = "tournament_last_season_end_time";
 
+const bool kDeclared = stored::DeclareLong(std::string(kStoredInitializeTimeKey)) &&
+                       stored::DeclareLong(std::string(kStoredLastSeasonEndTimeKey));
 }  // namespace
 
 void TournamentManager::OnWake() {

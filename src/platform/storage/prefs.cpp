@@ -28,6 +28,24 @@ struct Store {
   std::deque<Notice> notices;
 };
 
+EntryCheck& TheCheck() {
+  static EntryCheck check;
+  return check;
+}
+
+/// The entries of the last backup that take the place of this store's damaged ones in the next.
+Entries GoodCopies(const Entries& entries, const Entries& backup) {
+  const EntryCheck& reads = TheCheck();
+  Entries kept;
+  if (!reads) return kept;
+  for (const auto& [key, value] : entries) {
+    if (reads(key, value)) continue;
+    const auto copy = backup.find(key);
+    if (copy != backup.end() && copy->second != value && reads(key, copy->second)) kept.insert(*copy);
+  }
+  return kept;
+}
+
 Store& TheStore() {
   static Store store;
   return store;
@@ -137,7 +155,7 @@ void Open(const std::string& folder) {
   store.backup = ReadBackup(backup);
   if (store.entries.empty()) return;
   try {
-    store.file->BackUp(backup);
+    store.file->BackUp(backup, GoodCopies(store.entries, store.backup));
   } catch (const std::runtime_error& error) {
     LogWarning("no backup was taken: {}", error.what());
   }
@@ -172,6 +190,8 @@ void Close() {
   Save();
   TheStore() = Store();
 }
+
+void CheckEntriesWith(EntryCheck check) { TheCheck() = std::move(check); }
 
 std::optional<Value> FromBackup(std::string_view key) {
   const auto entry = TheStore().backup.find(key);

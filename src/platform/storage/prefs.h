@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +32,13 @@ const Entries& All();
 /// the last good start comes back. Then the store becomes the backup of this start. Throws std::runtime_error when none
 /// can be made.
 void Open(const std::string& folder);
+
+/// Whether an entry reads in the form its owner gives it; false for one that is damaged.
+using EntryCheck = std::function<bool(std::string_view key, const Value& value)>;
+
+/// Sets the check that Open makes of every entry before it takes the backup of this start: for an entry that fails it,
+/// the backup keeps the copy of the last good start, so that damage is not passed on by starts that never read it.
+void CheckEntriesWith(EntryCheck check);
 
 /// The entry as the backup of the last good start held it, before this start replaced it; none when it held no such
 /// entry or did not read.

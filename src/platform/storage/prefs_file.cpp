@@ -114,10 +114,24 @@ void PrefsFile::Write(const Entries& entries, const std::set<std::string>& keys)
   }
 }
 
-void PrefsFile::BackUp(const std::string& backupPath) {
+void PrefsFile::BackUp(const std::string& backupPath, const Entries& kept) {
   const std::string draft = backupPath + ".draft";
   files::Remove(draft);
   Statement(*this, "VACUUM INTO ?").Run(draft);
+  if (!kept.empty()) {
+    Statement(*this, "ATTACH ? AS draft").Run(draft);
+    try {
+      Execute("BEGIN IMMEDIATE");
+      Statement store(*this, "INSERT OR REPLACE INTO draft.prefs VALUES (?, ?)");
+      for (const auto& [key, value] : kept) std::visit([&](const auto& held) { store.Run(key, held); }, value);
+      Execute("COMMIT");
+    } catch (...) {
+      sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_exec(database.get(), "DETACH draft", nullptr, nullptr, nullptr);
+      throw;
+    }
+    Execute("DETACH draft");
+  }
   std::filesystem::rename(draft, backupPath);
 }
 

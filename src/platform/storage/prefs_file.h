@@ -32,8 +32,8 @@ class PrefsFile {
   /// Makes the file agree with `entries` on the given keys, in one transaction.
   void Write(const Entries& entries, const std::set<std::string>& keys);
 
-  /// Replaces `backupPath` with a copy of the store.
-  void BackUp(const std::string& backupPath);
+  /// Replaces `backupPath` with a copy of the store, in which the entries of `kept` take the place of the store's.
+  void BackUp(const std::string& backupPath, const Entries& kept = {});
 
  private:
   class Statement;
