@@ -8,6 +8,7 @@
 #include "foundation/scene/main_thread_dispatcher.h"
 #include "foundation/scene/singleton.h"
 #include "foundation/seam.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "support/log_capture.h"
@@ -102,6 +103,26 @@ TEST(GameRes, ADelayedChangeWaitsForGameTime) {
   EXPECT_EQ(GameRes::getRes(RES_type::GEM), 0);
   Scene::RunFor(0.2f);
   EXPECT_THAT(heard, ElementsAre(5, 10));
+}
+
+TEST(GameRes, AnAmountThatIsNoLongerANumberComesBackFromTheBackup) {
+  const auto restart = [] { prefs::Open(engine::data_folder::Path()); };
+  restart();
+  prefs::SetInt("game_res_gold", 300);
+  restart();
+  prefs::SetString("game_res_gold", "#@!");
+  prefs::SetString("game_res_gem", "twelve");
+  restart();
+
+  EXPECT_EQ(GameRes::getRes(RES_type::GOLD), 300) << "the backup of the last start holds the gold";
+  EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
+  EXPECT_EQ(GameRes::getRes(RES_type::GEM, 5), 5) << "no backup holds gems, so they start again";
+  EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryReset);
+  EXPECT_EQ(prefs::GetString("game_res_gem.broken"), "twelve");
+  EXPECT_TRUE(GameRes::AddRes(RES_type::GOLD, -100, "test", false));
+  EXPECT_EQ(GameRes::getRes(RES_type::GOLD), 200);
+  EXPECT_FALSE(prefs::TakeNotice());
+  prefs::Close();
 }
 
 TEST(GameRes, LevelCounters) {

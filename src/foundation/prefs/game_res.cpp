@@ -7,6 +7,7 @@
 #include "foundation/seam.h"
 #include "foundation/web/log_event_api.h"
 #include "platform/core/enums.h"
+#include "platform/core/log.h"
 #include "platform/core/saturating.h"
 #include "platform/text/strings.h"
 
@@ -28,6 +29,25 @@ std::string NameOf(Level_type type) {
 
 std::string AmountKey(std::string_view name) { return "game_res_" + std::string(name); }
 std::string LevelKey(std::string_view name) { return "game_res_lv_" + std::string(name); }
+
+/// A stored amount that is no longer a whole number has been damaged. The amount of the last good start takes its
+/// place when that start's backup holds one; otherwise it starts again. The damaged text is kept, and the player told.
+void MendDamagedAmount(const std::string& key) {
+  namespace prefs = engine::prefs;
+  const auto entry = prefs::All().find(key);
+  if (entry == prefs::All().end() || std::holds_alternative<int>(entry->second)) return;
+  if (const std::string* text = std::get_if<std::string>(&entry->second)) prefs::SetString(key + ".broken", *text);
+  const std::optional<prefs::Value> copy = prefs::FromBackup(key);
+  if (copy && std::holds_alternative<int>(*copy)) {
+    engine::LogWarning("The saved amount \"{}\" cannot be read; it was taken from the backup", key);
+    Prefs().setInt(key, std::max(std::get<int>(*copy), 0));
+    prefs::Report(prefs::Notice::EntryRestored);
+    return;
+  }
+  engine::LogWarning("The saved amount \"{}\" cannot be read, nor can its backup; it starts again", key);
+  prefs::DeleteKey(key);
+  prefs::Report(prefs::Notice::EntryReset);
+}
 std::string_view OrCommon(std::string_view name) { return name.empty() ? kCommonLevelName : name; }
 
 void Increase(std::string_view name) {
@@ -68,6 +88,7 @@ engine::Routine AddLater(Change change, float delay, GameRes::Changed cbAddRes) 
 int GameRes::getRes(RES_type type, int defaultva) { return getRes(NameOf(type), defaultva); }
 
 int GameRes::getRes(std::string_view nameRes, int defaultva) {
+  MendDamagedAmount(AmountKey(nameRes));
   const int stored = Prefs().getInt(AmountKey(nameRes), kNeverStored);
   if (stored != kNeverStored) return std::max(stored, 0);
   if (defaultva != 0) Prefs().setInt(AmountKey(nameRes), defaultva);
