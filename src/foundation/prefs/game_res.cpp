@@ -36,18 +36,22 @@ void MendDamagedAmount(const std::string& key) {
   namespace prefs = engine::prefs;
   const auto entry = prefs::All().find(key);
   if (entry == prefs::All().end() || std::holds_alternative<int>(entry->second)) return;
-  if (const std::string* text = std::get_if<std::string>(&entry->second)) prefs::SetString(key + ".broken", *text);
+  if (const std::string* text = std::get_if<std::string>(&entry->second)) {
+    engine::LogWarning("The saved entry \"{}\" is no whole number; it is kept as \"{}.broken\"", key, key);
+    prefs::SetString(key + ".broken", *text);
+  }
   const std::optional<prefs::Value> copy = prefs::FromBackup(key);
   if (copy && std::holds_alternative<int>(*copy)) {
-    engine::LogWarning("The saved amount \"{}\" cannot be read; it was taken from the backup", key);
     Prefs().setInt(key, std::max(std::get<int>(*copy), 0));
     prefs::Report(prefs::Notice::EntryRestored);
+    engine::LogWarning("The saved entry \"{}\" was taken from the backup", key);
     return;
   }
-  engine::LogWarning("The saved amount \"{}\" cannot be read, nor can its backup; it starts again", key);
+  engine::LogWarning("Nor does the backup's \"{}\" read; it starts again", key);
   prefs::DeleteKey(key);
   prefs::Report(prefs::Notice::EntryReset);
 }
+
 std::string_view OrCommon(std::string_view name) { return name.empty() ? kCommonLevelName : name; }
 
 void Increase(std::string_view name) {
