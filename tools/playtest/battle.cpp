@@ -13,11 +13,14 @@
 #include "flow/scripted/tutorial_arrow.h"
 #include "foundation/popups/popup_manager.h"
 #include "platform/draw/camera.h"
+#include "platform/draw/graphic.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/text/format.h"
 #include "platform/ui/inspect.h"
+#include "platform/ui/text.h"
 #include "playtest/arguments.h"
 #include "playtest/session.h"
+#include "playtest/state.h"
 #include "playtest/targets.h"
 
 namespace playtest {
@@ -121,7 +124,8 @@ float DistanceToBox(Vec2 point, const Box& box) {
 /// how far the tip stops short of the control (`gap`), how far the centre lies off the arrow's line (`offset`), how far
 /// the tip stands off the nearer of the control's two centre lines (`skew`: at a corner it reads as pointing at the
 /// neighbour), and how near the tip comes to any other control (`clearance`), in pixels; `linedUp` when it points at
-/// that control's centre from just off its edge, well clear of the others. None while it is hidden.
+/// that control's centre from just off its edge, well clear of the others. `rect` is where its picture is drawn now,
+/// as it bobs, and `covers` lists the texts under it. None while it is hidden.
 Json DescribeArrow(const Session& session) {
   const TutorialArrow* arrow = TutorialArrow::instance;
   if (!arrow || !arrow->object().activeInScene()) return {};
@@ -138,13 +142,20 @@ Json DescribeArrow(const Session& session) {
   const float gap = DistanceToBox(tip, controls[0].box);
   const bool linedUp = ahead && offset * pixels < kLinedUp && skew * pixels < kLinedUp && gap > 0 &&
                        gap * pixels < kNearEdge && clearance > 2 * gap;
+  const Graphic* picture = arrow->object().GetInChildren<Graphic>();
+  const std::optional<Box> drawn = picture ? ui::VisibleBox(picture->object()) : std::nullopt;
+  Json covers = Json::Array();
+  for (const ui::TextInfo& text : ui::VisibleTexts())
+    if (drawn && text.box.Overlaps(*drawn)) covers.Append(ShortPath(text.text->object()));
   return Json::Object({{"aims", ShortPath(*controls[0].object)},
                        {"linedUp", linedUp},
                        {"ahead", ahead},
                        {"gap", gap * pixels},
                        {"offset", offset * pixels},
                        {"skew", skew * pixels},
-                       {"clearance", clearance * pixels}});
+                       {"clearance", clearance * pixels},
+                       {"rect", drawn ? PixelRect(session, *drawn) : Json()},
+                       {"covers", covers}});
 }
 
 }  // namespace

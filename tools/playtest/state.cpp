@@ -20,13 +20,6 @@ using namespace engine;
 /// Text sizes are given to a tenth of a canvas unit.
 constexpr float kSizeSteps = 10;
 
-/// Left, top, width and height, in pixels.
-Json PixelRect(const Session& session, const Box& box) {
-  const Vec2 corner = session.ToPixel({box.min.x, box.max.y});
-  const Vec2 size = session.ToPixel({box.max.x, box.min.y}) - corner;
-  return Json::Array({RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(size.x), RoundToInt(size.y)});
-}
-
 Json Screen() {
   const auto manager = GamePlugins::ScreenManager::CheckInstance();
   const GamePlugins::BaseScreen* screen = manager ? manager->currentScreen() : nullptr;
@@ -82,6 +75,12 @@ Json Texts(const Session& session) {
 }
 
 }  // namespace
+
+Json PixelRect(const Session& session, const Box& box) {
+  const Vec2 corner = session.ToPixel({box.min.x, box.max.y});
+  const Vec2 size = session.ToPixel({box.max.x, box.min.y}) - corner;
+  return Json::Array({RoundToInt(corner.x), RoundToInt(corner.y), RoundToInt(size.x), RoundToInt(size.y)});
+}
 
 Json DescribeState(const Session& session) {
   return Json::Object({{"timeScale", Time::Scale()},

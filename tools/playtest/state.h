@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/json.h"
+#include "platform/core/math.h"
 
 namespace playtest {
 
@@ -8,5 +9,7 @@ class Session;
 
 /// What a player could see and hear now, and what is saved; see docs/playtest.md. Looking changes nothing.
 engine::Json DescribeState(const Session& session);
+/// A box of the canvas as left, top, width and height, in pixels.
+engine::Json PixelRect(const Session& session, const engine::Box& box);
 
 }  // namespace playtest

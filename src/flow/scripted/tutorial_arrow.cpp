@@ -5,6 +5,7 @@
 
 #include "platform/draw/camera.h"
 #include "platform/ui/control.h"
+#include "platform/ui/text.h"
 
 namespace quillmar {
 namespace {
@@ -49,7 +50,8 @@ void TutorialArrow::PointAt(const engine::Object& control, float distance, float
   // The arrow's line runs through the control's centre, straight up, down or across, since a slanted one ends at a
   // corner and reads as pointing at the neighbour. The controls above the origin stand in rows along the top edge and
   // are best pointed at from below, the others from the side that faces the origin; a side is passed over where the
-  // arrow would cover another control or leave the screen.
+  // arrow would cover another control or leave the screen, and where it would hide words (the gold and population
+  // counters under the unit cards, which tell the player what he can afford) while another side leaves them be.
   const Vec2 facing = centre.x > origin.x ? kRight : -kRight;
   const std::array<Vec2, 4> sides =
       centre.y > origin.y ? std::array{kUp, facing, -facing, -kUp} : std::array{facing, -facing, -kUp, kUp};
@@ -62,11 +64,15 @@ void TutorialArrow::PointAt(const engine::Object& control, float distance, float
                                       : centre.y};
     return edge - direction * gap;
   };
-  const auto isClear = [&](Vec2 direction) {
+  const auto isClear = [&](Vec2 direction, bool ofTexts) {
     const Vec2 tip = tipFrom(direction);
-    return IsClear(Body(tip, direction, object().size(), 0), Body(tip, direction, object().size(), kBob), control);
+    const engine::Box bobbing = Body(tip, direction, object().size(), kBob);
+    return IsClear(Body(tip, direction, object().size(), 0), bobbing, control) &&
+           (!ofTexts || IsClearOfTexts(bobbing, control));
   };
-  const auto side = std::ranges::find_if(sides, isClear);
+  auto side = std::ranges::find_if(sides, [&](Vec2 direction) { return isClear(direction, true); });
+  if (side == sides.end())
+    side = std::ranges::find_if(sides, [&](Vec2 direction) { return isClear(direction, false); });
   const Vec2 direction = side == sides.end() ? sides.front() : *side;
   Show(tipFrom(direction), direction, seconds);
 }
@@ -77,6 +83,13 @@ bool TutorialArrow::IsClear(const engine::Box& body, const engine::Box& bobbing,
   return std::ranges::none_of(canvas.GetAllInChildren<engine::Control>(), [&](const engine::Control* other) {
     const engine::Object& where = other->object();
     return !where.IsWithin(target) && !target.IsWithin(where) && where.WorldBox().Overlaps(bobbing);
+  });
+}
+
+bool TutorialArrow::IsClearOfTexts(const engine::Box& bobbing, const engine::Object& target) const {
+  return std::ranges::none_of(object().parent()->GetAllInChildren<engine::Text>(), [&](const engine::Text* text) {
+    return text->color.a > 0 && !text->text().empty() && !text->object().IsWithin(target) &&
+           text->Bounds().Overlaps(bobbing);
   });
 }
 

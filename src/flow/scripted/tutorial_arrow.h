@@ -25,6 +25,8 @@ class TutorialArrow : public engine::Component {
   /// Whether the arrow, covering `body` at rest and `bobbing` as it moves, stays on the screen and off every control
   /// but `target`.
   bool IsClear(const engine::Box& body, const engine::Box& bobbing, const engine::Object& target) const;
+  /// Whether the arrow, covering `bobbing` as it moves, leaves every text but those of `target` readable.
+  bool IsClearOfTexts(const engine::Box& bobbing, const engine::Object& target) const;
 
   /// The point that it is aimed from.
   engine::Ref<engine::Object> originTransform;
