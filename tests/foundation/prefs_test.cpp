@@ -119,6 +119,10 @@ TEST(GameRes, AnAmountThatIsNoLongerANumberComesBackFromTheBackup) {
   EXPECT_EQ(GameRes::getRes(RES_type::GEM, 5), 5) << "no backup holds gems, so they start again";
   EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryReset);
   EXPECT_EQ(prefs::GetString("game_res_gem.broken"), "twelve");
+  prefs::SetFloat("game_res_silver", 7.5f);
+  EXPECT_EQ(GameRes::getRes("silver"), 0) << "a fraction is no amount either";
+  EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryReset);
+  EXPECT_EQ(prefs::GetString("game_res_silver.broken"), "7.5") << "and it is kept as well";
   EXPECT_TRUE(GameRes::AddRes(RES_type::GOLD, -100, "test", false));
   EXPECT_EQ(GameRes::getRes(RES_type::GOLD), 200);
   EXPECT_FALSE(prefs::TakeNotice());

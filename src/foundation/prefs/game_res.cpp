@@ -9,6 +9,7 @@
 #include "platform/core/enums.h"
 #include "platform/core/log.h"
 #include "platform/core/saturating.h"
+#include "platform/text/format.h"
 #include "platform/text/strings.h"
 
 namespace vormeg::sdk {
@@ -36,10 +37,10 @@ void MendDamagedAmount(const std::string& key) {
   namespace prefs = engine::prefs;
   const auto entry = prefs::All().find(key);
   if (entry == prefs::All().end() || std::holds_alternative<int>(entry->second)) return;
-  if (const std::string* text = std::get_if<std::string>(&entry->second)) {
-    engine::LogWarning("The saved entry \"{}\" is no whole number; it is kept as \"{}.broken\"", key, key);
-    prefs::SetString(key + ".broken", *text);
-  }
+  const std::string* text = std::get_if<std::string>(&entry->second);
+  const std::string damaged = text ? *text : engine::FloatText(std::get<float>(entry->second));
+  engine::LogWarning("The saved entry \"{}\" is no whole number; it is kept as \"{}.broken\"", key, key);
+  prefs::SetString(key + ".broken", damaged);
   const std::optional<prefs::Value> copy = prefs::FromBackup(key);
   if (copy && std::holds_alternative<int>(*copy)) {
     Prefs().setInt(key, std::max(std::get<int>(*copy), 0));
