@@ -13,6 +13,7 @@
 #include "data/ranked/rank_data.h"
 #include "data/tournament/temp.h"
 #include "data/units/team_manager.h"
+#include "foundation/prefs/game_res.h"
 #include "foundation/prefs/sprefs.h"
 
 namespace quillmar {
@@ -168,11 +169,13 @@ TEST_F(Records, AnEntryNoStartReadsKeepsItsGoodCopyInTheBackup) {
   CampaignData::Load();
   CampaignData::NextLevel();
   DataManager::SetLastSpinTime(4321);
+  sdk::GameRes::AddRes(sdk::RES_type::GEM, 30, "test", false);
   engine::Scene::RunFrame();
   prefs::Close();
   prefs::Open(folder);  // the backup of this start holds them
   prefs::SetString("campaign0", "{\"level\":");
   prefs::SetString("last_spin_time", "soon");
+  prefs::SetString("game_res_gem", "many");
   prefs::Close();
   for (int start = 0; start < 2; ++start) {  // starts that stay on the home screen
     prefs::Open(folder);
@@ -184,6 +187,7 @@ TEST_F(Records, AnEntryNoStartReadsKeepsItsGoodCopyInTheBackup) {
   CampaignData::Load();
   EXPECT_EQ(CampaignData::level, 2);
   EXPECT_EQ(DataManager::lastSpinTime(), 4321);
+  EXPECT_EQ(sdk::GameRes::getRes(sdk::RES_type::GEM), 30);
   EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
   EXPECT_FALSE(prefs::TakeNotice());
   prefs::Close();

@@ -96,6 +96,11 @@ bool DeclareLong(std::string key) {
                      });
 }
 
+bool DeclareWholeNumber(std::string key) {
+  return DeclareForm([key] { return key; },
+                     [](const std::string&) { throw std::runtime_error("text in place of a whole number"); });
+}
+
 bool GetFlag(std::string_view key, bool fallback) { return prefs::GetInt(key, fallback ? 1 : 0) == 1; }
 
 void SetFlag(std::string_view key, bool value) { prefs::SetInt(key, value ? 1 : 0); }

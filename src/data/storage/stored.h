@@ -34,6 +34,8 @@ bool DeclareForm(std::function<std::string()> name, Reader read);
 template <class T>
 bool DeclareRecord(std::string key);
 bool DeclareLong(std::string key);
+/// Declares the entry as a whole number, so that text in its place counts as damage.
+bool DeclareWholeNumber(std::string key);
 
 /// An int that is true when it is exactly 1.
 bool GetFlag(std::string_view key, bool fallback = false);

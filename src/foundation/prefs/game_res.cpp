@@ -90,6 +90,8 @@ engine::Routine AddLater(Change change, float delay, GameRes::Changed cbAddRes) 
 
 }  // namespace
 
+std::string GameRes::StoredName(RES_type type) { return AmountKey(NameOf(type)); }
+
 int GameRes::getRes(RES_type type, int defaultva) { return getRes(NameOf(type), defaultva); }
 
 int GameRes::getRes(std::string_view nameRes, int defaultva) {

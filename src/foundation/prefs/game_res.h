@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "foundation/sdk.h"
@@ -16,6 +17,8 @@ class GameRes {
   using Changed = std::function<void(int before, int after)>;
 
   /// The first read with a default other than 0 stores it as the starting amount.
+  /// The preference key that holds the amount of that kind.
+  static std::string StoredName(RES_type type);
   static int getRes(RES_type type, int defaultva = 0);
   static int getRes(std::string_view nameRes, int defaultva = 0);
 
