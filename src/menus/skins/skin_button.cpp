@@ -83,7 +83,7 @@ void SkinButton::CheckSkinStatus() {
 
 void SkinButton::InitBtnParams() {
   btnImage->sprite = skinInfo.GetSkinSprite();
-  sdk::UIExtensions::SetText(weaponName, SlotItemKey(unitType, equipmentType));
+  sdk::UIExtensions::SetText(weaponName, SkinNameKey(unitType, equipmentType, skinIndex));
   const std::vector<Buff>& buffs = skinInfo.GetBuffList();
   for (std::size_t i = 0; i < buffAttrList.size(); ++i) {
     BuffAttribute& row = *buffAttrList[i];

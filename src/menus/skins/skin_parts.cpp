@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "foundation/text/mutil_language.h"
+#include "platform/core/enums.h"
+#include "platform/text/strings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -32,6 +35,13 @@ std::string_view SlotItemKey(UnitType unitType, EquipmentType slot) {
   for (const SlotItems& row : kSlotItems)
     if (row.kind == unitType) return row.keys.at(static_cast<std::size_t>(slot));
   return {};
+}
+
+std::string SkinNameKey(UnitType unitType, EquipmentType slot, int skinIndex) {
+  const std::string_view item = SlotItemKey(unitType, slot);
+  if (item.empty()) return {};
+  std::string key = engine::Format("skin_{0}_{1}_{2}", engine::ToLower(engine::EnumName(unitType)), item, skinIndex);
+  return sdk::MutilLanguage::Instance().Find(key) ? key : std::string(item);
 }
 
 void SelectEquipBtn::Describe(engine::Fields& fields) {

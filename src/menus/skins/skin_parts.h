@@ -14,6 +14,9 @@ namespace quillmar {
 
 /// The text key of what a kind carries in a slot, such as "sword"; empty when it has no such slot.
 std::string_view SlotItemKey(UnitType unitType, EquipmentType slot);
+/// The text key of one piece's own name, such as "skin_archer_bow_2"; the slot's item key when no text names that
+/// piece.
+std::string SkinNameKey(UnitType unitType, EquipmentType slot, int skinIndex);
 
 /// The tab of one slot.
 class SelectEquipBtn : public SelectFieldBtn {
