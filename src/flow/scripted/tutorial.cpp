@@ -134,7 +134,8 @@ void Tutorial::Begin() {
 
 void Tutorial::BuildMiner() {
   ShowTutorialMessage("tutorial_build_miner");
-  PointAt(hud().unitBuildButtons[kMinerButton]->object(), kFar);
+  // Once the order is placed the step is done, and the arrow would only stand over the queue's cancel button.
+  if (friends().numberOfUnitsInBuildQueues[MINER] == 0) PointAt(hud().unitBuildButtons[kMinerButton]->object(), kFar);
   if (friends().gold < kMinerCost) hud().skipTutorialButton->SetActive(false);
 
   auto* miner = dynamic_cast<Miner*>(friends().units.front());
@@ -252,7 +253,8 @@ void Tutorial::WaitToShowTipForBuildingUnits() {
 }
 
 void Tutorial::HideBolsterArmyMessage() {
-  PointAt(hud().unitBuildButtons[kVidevizeveButton]->object(), kClose);
+  if (friends().numberOfUnitsInBuildQueues[VIDEVIZEVE] == 0)
+    PointAt(hud().unitBuildButtons[kVidevizeveButton]->object(), kClose);
   if (TimeInStep() <= kTipShownUntil) return;
   HideTutorialMessage();
   MoveOn(&Tutorial::TipDefend, "tutorial_tip_defend");
