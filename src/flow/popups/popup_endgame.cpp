@@ -118,10 +118,15 @@ void PopupEndgame::OnClickGetRandomReward() {
 void PopupEndgame::GrantRandomReward() {
   sdk::FIRhelper::logEvent("end_game_random_reward");
   PlayPlainSound("bonus");
-  const ResInfo drawn[]{{RES_type::GOLD, engine::Random::Range(kLeastRandomGold, kRandomGoldLimit)},
-                        {RES_type::GEM, engine::Random::Range(kLeastRandomGems, kRandomGemLimit)}};
-  DataManager::ReceiveGift("end_game_random_reward", true, drawn);
-  FlyIconsFrom(*btnRandomReward);
+  std::vector<ResInfo> drawn{{spGold, RES_type::GOLD, engine::Random::Range(kLeastRandomGold, kRandomGoldLimit)},
+                             {spGem, RES_type::GEM, engine::Random::Range(kLeastRandomGems, kRandomGemLimit)}};
+  // The reward popup says what was drawn and pays it when it is claimed, or at the latest when it goes.
+  DataManager::ReceiveGiftWithPopup(
+      false, "end_game_random_reward",
+      [self = engine::Ref<PopupEndgame>(this)] {
+        if (self) self->FlyIconsFrom(*self->btnRandomReward);
+      },
+      true, std::move(drawn));
 }
 
 void PopupEndgame::FlyIconsFrom(const engine::Button& button) {

@@ -89,7 +89,9 @@ void AdPresenter::OnFrame() {
 void AdPresenter::Refresh() {
   const bool isRewarded = current->format == Format::kRewarded;
   const int secondsLeft = static_cast<int>(std::ceil(Length() - elapsed));
-  progress->fillAmount = secondsLeft > 0 ? elapsed / Length() : 1;
+  // The bar moves by the same whole seconds as the count, so that it is full only when the count is done.
+  progress->fillAmount =
+      secondsLeft > 0 ? std::clamp((Length() - static_cast<float>(secondsLeft)) / Length(), 0.f, 1.f) : 1;
   closeButton->object().SetActive(IsClosable());
   const char* waiting = isRewarded ? "standin_ad_reward_in" : "standin_ad_close_in";
   const char* done = isRewarded ? "standin_ad_earned" : "standin_ad_closable";
