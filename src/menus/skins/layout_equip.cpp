@@ -19,7 +19,7 @@ void AddSkinBtn::Describe(engine::Fields& fields) {
 void AddSkinBtn::ShowWorn(const SkinStat& skinStat) {
   const int worn = TeamManager::Instance()->GetEquippedEquipment(skinStat.unitType, equipmentType);
   wornImage->sprite = skinStat.GetSkinInfo(equipmentType, worn).GetSkinSprite();
-  sdk::UIExtensions::SetText(itemName, SkinNameKey(skinStat.unitType, equipmentType, worn));
+  sdk::UIExtensions::SetText(itemName, SlotItemKey(skinStat.unitType, equipmentType));
 }
 
 void LayoutEquip::Describe(engine::Fields& fields) {
