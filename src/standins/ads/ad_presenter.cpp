@@ -19,6 +19,8 @@ namespace {
 using Format = AdPresenter::Format;
 
 const bool kRegistered = engine::Register<AdPresenter>();
+/// How long the bar takes to slide from one second's mark to the next.
+constexpr float kBarSlideSeconds = 0.25f;
 const engine::Setting<float> kLatency{"ads.latency", "Seconds before a test ad network answers."};
 const engine::Setting<std::string> kNoFill{"ads.noFill", "Ad units that get no test ad, joined by commas; * for all."};
 const engine::Setting<std::string> kOutcome{
@@ -89,9 +91,12 @@ void AdPresenter::OnFrame() {
 void AdPresenter::Refresh() {
   const bool isRewarded = current->format == Format::kRewarded;
   const int secondsLeft = static_cast<int>(std::ceil(Length() - elapsed));
-  // The bar moves by the same whole seconds as the count, so that it is full only when the count is done.
-  progress->fillAmount =
+  // The bar moves by the same whole seconds as the count, so that it is full only when the count is done. It slides
+  // up to each second's mark in a moment rather than jumping, and never past it.
+  const float mark =
       secondsLeft > 0 ? std::clamp((Length() - static_cast<float>(secondsLeft)) / Length(), 0.f, 1.f) : 1;
+  const float slide = engine::Time::RealDelta() / (kBarSlideSeconds * std::max(Length(), 1.f));
+  progress->fillAmount = elapsed == 0 || secondsLeft <= 0 ? mark : std::min(mark, progress->fillAmount + slide);
   closeButton->object().SetActive(IsClosable());
   const char* waiting = isRewarded ? "standin_ad_reward_in" : "standin_ad_close_in";
   const char* done = isRewarded ? "standin_ad_earned" : "standin_ad_closable";
