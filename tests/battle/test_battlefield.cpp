@@ -62,8 +62,9 @@ std::string HudTemplate() {
     { "name": "selectedUnit" },
     { "name": "personalityMessage", "active": false, "components": { "PersonalityMessage": {} }, "children": [
       { "name": "contents", "children": [
-        { "name": "Words", "components": { "Text": {} } },
-        { "name": "personalityImages", "children": [{ "name": "Grandma" }, { "name": "Tromblek" }] } ] } ] },
+        { "name": "speaker", "components": { "Text": {} } },
+        { "name": "words", "components": { "Text": {} } },
+        { "name": "portrait", "components": { "Image": {} } } ] } ] },
     { "name": "parentBtnCtrl", "rect": "fill", "children": [)" +
          sets + "] } ] }";
 }

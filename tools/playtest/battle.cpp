@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 
 #include "battle/structures/statue.h"
+#include "battle/teams/personality.h"
 #include "battle/teams/team.h"
 #include "data/campaign/reduvaz_avoza_data.h"
 #include "data/ranked/match_making_manager.h"
 #include "data/ranked/pvp_manager.h"
 #include "data/ranked/rank_data.h"
 #include "flow/game.h"
+#include "flow/hud/hud.h"
 #include "flow/levels/level.h"
 #include "flow/scripted/tutorial_arrow.h"
 #include "foundation/popups/popup_manager.h"
@@ -16,6 +18,7 @@
 #include "platform/draw/graphic.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/text/format.h"
+#include "platform/ui/image.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/text.h"
 #include "playtest/arguments.h"
@@ -158,6 +161,28 @@ Json DescribeArrow(const Session& session) {
                        {"covers", covers}});
 }
 
+Json Face(const std::string& name, const Sprite& portrait) {
+  return Json::Object({{"name", name}, {"portrait", portrait.path()}});
+}
+
+/// The other side as the top bar introduces it, or null when the bar shows the player's side alone.
+Json DescribeOpponent(const Game& battle) {
+  const Object* side = battle.hud ? battle.hud->object().Find("Opponent") : nullptr;
+  if (!side || !side->activeInScene()) return {};
+  const Image* avatar = side->Find("Avatar")->Get<Image>();
+  return Face(side->Find("Name")->Get<Text>()->text(), avatar->sprite);
+}
+
+/// What the persona's speech bubble shows, or null while it is away.
+Json DescribeTaunt(const Game& battle) {
+  const Object* bubble = battle.hud ? battle.hud->personalityMessage.get() : nullptr;
+  if (!bubble || !bubble->activeInScene()) return {};
+  const auto* message = bubble->Get<PersonalityMessage>();
+  Json face = Face(message->SpeakerName(), message->SpeakerPortrait());
+  face.Set("words", bubble->Find("contents/words")->Get<Text>()->text());
+  return face;
+}
+
 }  // namespace
 
 Game* RunningBattle() { return Game::IsFullyInitialized ? Game::instance.get() : nullptr; }
@@ -189,6 +214,8 @@ Json DescribeBattle(const Session& session) {
                        {"mines", static_cast<int>(battle->mines.size())},
                        {"barricades", static_cast<int>(battle->barricades.size())},
                        {"arrow", DescribeArrow(session)},
+                       {"opponent", DescribeOpponent(*battle)},
+                       {"taunt", DescribeTaunt(*battle)},
                        {"friendly", DescribeSide(session, *battle->friendlyTeam)},
                        {"enemy", DescribeSide(session, *battle->enemyTeam)}});
 }

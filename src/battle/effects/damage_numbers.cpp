@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/effects/health_bar.h"
 #include "battle/pools/asset_cache.h"
 #include "battle/pools/timed_return.h"
 #include "battle/units/unit.h"
@@ -15,6 +16,8 @@ namespace {
 using engine::Vec3;
 
 const engine::Name kHealthTick = "HealthTick";
+/// Between a number and the bar that it keeps clear of, in world units.
+constexpr float kBarGap = 0.04f;
 
 struct Flight {
   engine::Ref<HealthTick> tick;
@@ -51,6 +54,20 @@ bool IsInTheWay(const Flight& flight, const HealthTick& fresh, HealthTick::Displ
     if (std::abs(theirs - ours) < DamageNumbers::kHeight) return true;
   }
   return false;
+}
+
+/// Moves a number that would pass over its target's own bar: a figure's above the bar, a structure's below it, since a
+/// statue's bar stands just under the HUD. Its sideways drift is allowed for with half a number's width.
+void KeepClearOfBar(const Unit& target, HealthTick& tick, HealthTick::DisplayType type) {
+  if (!target.healthBar) return;
+  const engine::Box bar = target.healthBar->Area(), number = tick.Area();
+  const float drift = DamageNumbers::kWidth / 2;
+  if (number.max.x <= bar.min.x - drift || number.min.x >= bar.max.x + drift) return;
+  const float climb = tick.HighestClimb(type);
+  if (number.min.y >= bar.max.y || number.max.y + climb <= bar.min.y) return;
+  const float shift =
+      target.IsStructure() ? bar.min.y - kBarGap - climb - number.max.y : bar.max.y + kBarGap - number.min.y;
+  tick.object().SetPosition(tick.object().position() + Vec3(0, shift, 0));
 }
 
 /// Raises `at` above the numbers that it would cover, a few steps at most.
@@ -92,6 +109,7 @@ HealthTick& DamageNumbers::Show(Unit& target, int direction, Vec3 at, float amou
     grown.total += amount;
     grown.tick->init(direction, FreeSpot(*grown.tick, type, at), Words(grown.total), type, false,
                      grown.total / fullHealth);
+    KeepClearOfBar(target, *grown.tick, type);
     // The grown number flies a whole life again before its pool takes it back.
     if (auto* timer = grown.tick->object().Get<SetInActiveAfterTimeOnDemand>()) timer->StartTimer();
     Flights().push_back(grown);
@@ -101,8 +119,9 @@ HealthTick& DamageNumbers::Show(Unit& target, int direction, Vec3 at, float amou
   MakeRoom();
   auto& tick = AssetCache::GetEffect<HealthTick>(kHealthTick);
   std::erase_if(Flights(), [&](const Flight& flight) { return flight.tick.get() == &tick; });
-  const Vec3 start = FreeSpot(tick, isCrit ? HealthTick::DisplayType::CRIT : type, at);
-  tick.init(direction, start, Words(amount), type, isCrit, amount / fullHealth);
+  const HealthTick::DisplayType shown = isCrit ? HealthTick::DisplayType::CRIT : type;
+  tick.init(direction, FreeSpot(tick, shown, at), Words(amount), type, isCrit, amount / fullHealth);
+  KeepClearOfBar(target, tick, shown);
   Flights().push_back({&tick, &target, type, isCrit, amount});
   return tick;
 }

@@ -7,8 +7,8 @@ namespace quillmar {
 class Unit;
 
 /// Keeps the floating numbers of a crowded fight readable. Blows of one kind on one target in quick succession add up
-/// in one number, a new number that would pass over a flying one starts above it, and only so many fly at once: the
-/// oldest plain one fades early to make room, crits and heals last.
+/// in one number, a new number that would pass over a flying one starts above it, none flies across its target's own
+/// bar, and only so many fly at once: the oldest plain one fades early to make room, crits and heals last.
 class DamageNumbers {
  public:
   /// Merged into the target's young number of that kind, or a new pooled "HealthTick".

@@ -31,6 +31,8 @@ class HealthBar : public engine::Component {
   void SetFavoured(bool isFavoured) { favoured = isFavoured; }
   /// What the bar is fading toward, or has reached.
   float Alpha() const { return alpha; }
+  /// Where it is drawn, in the world.
+  engine::Box Area() const;
 
   /// Fades the shown bars that overlap or have rested. Runs every frame before drawing.
   static void ArrangeAll();
@@ -52,7 +54,6 @@ class HealthBar : public engine::Component {
   engine::Sprite shownStatus;
 
   void SetShownAlpha(float value);
-  engine::Box Area() const;
 
   float shownAmount = -1, lastChange = 0, alpha = 1;
   bool favoured = false, isPlaced = false;

@@ -1,5 +1,6 @@
 #include "battle/effects/health_tick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/random.h"
@@ -31,17 +32,27 @@ void HealthTick::OnWake() {
   defaultScale = object().localScale().x;
   defaultBold = text->bold;
   const int frames = static_cast<int>(std::ceil(lifeTime / engine::Time::RealDelta())) + 1;
-  for (std::vector<float>* rise : {&blowRise, &healingRise}) {
-    const bool isHealing = rise == &healingRise;
-    float speed = (initialUpSpeed + kMiddleChance) * kLaunchShare, height = 0;
-    rise->assign(1, 0);
+  const auto trace = [&](std::vector<float>& rise, bool isHealing, float chance) {
+    float speed = (initialUpSpeed + chance) * kLaunchShare, height = 0;
+    rise.assign(1, 0);
     for (int frame = 1; frame < frames; ++frame) {
       speed = isHealing ? speed * kHealingDamping : (speed - kGravity * engine::Time::RealDelta()) * kBlowDamping;
       height += speed * engine::Time::RealDelta();
-      rise->push_back(height);
+      rise.push_back(height);
     }
-  }
+  };
+  trace(blowRise, false, kMiddleChance);
+  trace(healingRise, true, kMiddleChance);
+  trace(fastestBlowRise, false, 1);
+  trace(fastestHealingRise, true, 1);
 }
+
+float HealthTick::HighestClimb(DisplayType type) const {
+  const std::vector<float>& rise = type == DisplayType::HEALING ? fastestHealingRise : fastestBlowRise;
+  return rise.empty() ? 0 : std::ranges::max(rise);
+}
+
+engine::Box HealthTick::Area() const { return text->Bounds(); }
 
 float HealthTick::ExpectedRise(DisplayType type, float seconds) const {
   const std::vector<float>& rise = type == DisplayType::HEALING ? healingRise : blowRise;

@@ -33,6 +33,10 @@ class HealthTick : public engine::Component {
   bool IsFading() const { return elapsedTime >= lifeTime * kFadeFrom; }
   /// How far a number of this kind rises in that many seconds after `init`, at the middle of its random speed.
   float ExpectedRise(DisplayType type, float seconds) const;
+  /// The most that a number of this kind climbs while it shows, at the top of its random speed.
+  float HighestClimb(DisplayType type) const;
+  /// Where its words are drawn, in the world.
+  engine::Box Area() const;
   /// Starts the fade at once, to make room for newer numbers.
   void FadeOut() { elapsedTime = std::max(elapsedTime, lifeTime * kFadeFrom); }
 
@@ -70,6 +74,8 @@ class HealthTick : public engine::Component {
   bool defaultBold = false;
   /// The expected height by frame, for falling and for healing numbers.
   std::vector<float> blowRise, healingRise;
+  /// The same at the top of the random speed.
+  std::vector<float> fastestBlowRise, fastestHealingRise;
 };
 
 }  // namespace quillmar

@@ -1,5 +1,7 @@
 #include "battle/structures/statue.h"
 
+#include <algorithm>
+
 #include "battle/effects/health_bar.h"
 #include "battle/seam/battlefield.h"
 #include "battle/teams/team.h"
@@ -21,6 +23,8 @@ const bool kRegistered = engine::Register<Statue, MainStatue>();
 constexpr float kDepthLead = 0.15f;
 constexpr float kBarGap = 0.1f;
 constexpr Vec2 kIncomeOffset{-0.2f, 0}, kSashIncomeOffset{0.3f, 0.2f};
+/// A gold pop's clip rises this far, and its widest words reach this far from its middle, with a gap.
+constexpr float kIncomeRise = 0.9f, kIncomeHalfWidth = 0.5f;
 constexpr int kSashHealing = 5;
 /// Early stamps on the clock, so that the first award and the first healing are due as the battle starts.
 constexpr float kFirstSashIncomeStamp = 3, kFirstSashHealStamp = 1.5f;
@@ -85,7 +89,14 @@ void Statue::Earn(int amount, engine::Name effect, Vec2 offset) {
   team->gold += amount;
   if (!team->IsFriendly()) return;
   const engine::Box box = HitBox();
-  Battlefield::ShowPopUp(effect, Vec2{box.centre().x, box.max.y} + offset, fmt::format("+{}", amount));
+  Vec2 spot = Vec2{box.centre().x, box.max.y} + offset;
+  // The bar shows whenever the statue was hurt lately, and the blows' numbers fly below it: the gold rises beside
+  // the bar, on the side of the field, clear of both.
+  if (healthBar) {
+    const engine::Box bar = healthBar->Area();
+    spot = {bar.max.x + kIncomeHalfWidth, std::min(spot.y, bar.centre().y - kIncomeRise / 2)};
+  }
+  Battlefield::ShowPopUp(effect, spot, fmt::format("+{}", amount));
 }
 
 void Statue::OnPhysicsStep() {

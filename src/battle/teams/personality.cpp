@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/text/strings.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace quillmar {
@@ -138,11 +139,7 @@ void Personality::SelectAnEligibleUnit() {
 void Personality::Say(const Sayings& sayings) {
   if (sayings.empty() || !BattleHud::current || !BattleHud::current->personalityMessage) return;
   engine::Guarded("Personality saying messed up", [&] {
-    engine::Object& bubble = *BattleHud::current->personalityMessage;
-    bubble.SetActive(false);
-    bubble.SetActive(true);
-    const engine::Ref<engine::Text> label = bubble.GetInChildren<engine::Text>(true);
-    label->SetText(engine::Random::Pick(sayings));
+    BattleHud::current->personalityMessage->Get<PersonalityMessage>()->Say(engine::Random::Pick(sayings));
   });
 }
 
@@ -163,17 +160,35 @@ void Personality::Describe(engine::Fields& fields) {
   fields("aiWon", aiWon)("aiLost", aiLost);
 }
 
+void PersonalityMessage::Introduce(std::string name, engine::Sprite picture) {
+  speakerName = std::move(name);
+  speakerPortrait = std::move(picture);
+  isIntroduced = true;
+}
+
+void PersonalityMessage::Say(const std::string& saying) {
+  object().SetActive(false);
+  object().SetActive(true);
+  words->SetText(saying);
+}
+
 void PersonalityMessage::Describe(engine::Fields& fields) {
-  fields("personalityImages", personalityImages)("contents", contents);
+  fields("portrait", portrait)("speaker", speaker)("words", words)("contents", contents);
 }
 
 void PersonalityMessage::OnEnable() {
-  if (!LevelRules::current) return;
-  const Personality* persona = LevelRules::current->personality;
-  const std::string key = persona ? engine::ToLower(engine::EnumName(persona->type)) : "";
-  for (engine::Object* portrait : personalityImages->children())
-    portrait->SetActive(engine::ToLower(portrait->name()) == key);
+  ShowSpeaker();
   t = 0;
+}
+
+void PersonalityMessage::ShowSpeaker() {
+  const Personality* persona = LevelRules::current ? LevelRules::current->personality : nullptr;
+  if (!isIntroduced && persona) {
+    speakerName = persona->name;
+    speakerPortrait = persona->smallProfilePicture;
+  }
+  speaker->SetText(speakerName);
+  portrait->sprite = speakerPortrait;
 }
 
 void PersonalityMessage::OnFrame() {

@@ -7,6 +7,11 @@
 #include "data/economy/shop_data.h"
 #include "data/tournament/personality_record.h"
 
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
 namespace quillmar {
 
 class LevelRules;
@@ -71,17 +76,29 @@ class Personality : public PersonalityRecord {
   std::vector<Unit*> listOfEligableUnits;
 };
 
-/// The HUD's speech bubble. It shows the persona's portrait, waits behind a tutorial message and leaves after a while.
+/// The HUD's speech bubble. It shows who speaks, waits behind a tutorial message and leaves after a while.
 class PersonalityMessage : public engine::Component {
  public:
+  /// The opponent as the top bar shows it; until this is called the bubble shows the level's persona.
+  void Introduce(std::string name, engine::Sprite portrait);
+  void Say(const std::string& words);
+
+  const std::string& SpeakerName() const { return speakerName; }
+  const engine::Sprite& SpeakerPortrait() const { return speakerPortrait; }
+
   void Describe(engine::Fields& fields) override;
   void OnEnable() override;
   void OnFrame() override;
 
  private:
-  /// Its children are the portraits, each named after a persona type.
-  engine::Ref<engine::Object> personalityImages;
+  void ShowSpeaker();
+
+  engine::Ref<engine::Image> portrait;
+  engine::Ref<engine::Text> speaker, words;
   engine::Ref<engine::Object> contents;
+  bool isIntroduced = false;
+  std::string speakerName;
+  engine::Sprite speakerPortrait;
   float t = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "battle/seam/battlefield.h"
 #include "battle/seam/level_rules.h"
 #include "battle/structures/statue.h"
+#include "battle/teams/personality.h"
 #include "battle/teams/team.h"
 #include "data/audio/sound_manager.h"
 #include "data/campaign/reduvaz_avoza_data.h"
@@ -78,14 +79,22 @@ void TopBar::IntroduceBothSides() {
   playerName->SetText(ProfileManager::GetUserName());
   opponentHealthImg->sprite = redHealthSprite;
 
+  const auto [name, portrait] = Opponent();
+  opponentAvt->sprite = portrait;
+  opponentName->SetText(name);
+  // The persona plays the side and speaks, but the player meets it under this name and face.
+  if (const auto& bubble = Hud::instance->personalityMessage)
+    bubble->Get<PersonalityMessage>()->Introduce(name, portrait);
+}
+
+std::pair<std::string, engine::Sprite> TopBar::Opponent() {
+  const auto& matched = PvpManager::Instance()->Opponent;
+  if (Mode() == GAME_TYPE::RANKING && matched) return {matched->name, ProfileData::GetAvatar(matched->avatarId)};
   // A tournament level takes its persona only after the set-up.
-  if (const Persona& persona = Game::personalityToLoad; persona && Mode() == GAME_TYPE::TOURNAMENT) {
-    opponentAvt->sprite = persona->smallProfilePicture;
-    opponentName->SetText(persona->name);
-  } else if (const auto& opponent = PvpManager::Instance()->Opponent) {
-    opponentAvt->sprite = ProfileData::GetAvatar(opponent->avatarId);
-    opponentName->SetText(opponent->name);
-  }
+  if (const Persona& persona = Game::personalityToLoad) return {persona->name, persona->smallProfilePicture};
+  if (const Personality* persona = LevelRules::current->personality)
+    return {persona->name, persona->smallProfilePicture};
+  return {};
 }
 
 void TopBar::UpdateTopBar() {

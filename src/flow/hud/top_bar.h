@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "platform/draw/sprite.h"
 #include "platform/scene/component.h"
 
@@ -35,6 +38,8 @@ class TopBar : public engine::Component {
 
  private:
   void IntroduceBothSides();
+  /// The name and portrait of the other side: the persona in the tournament, the matched player in ranked.
+  static std::pair<std::string, engine::Sprite> Opponent();
 
   engine::Ref<engine::Image> playerAvt, opponentAvt, opponentHealthImg;
   engine::Ref<engine::Text> playerName, playerGold, playerPopulation;

@@ -77,7 +77,8 @@ void Tutorial::UpdateLevel() {
 }
 
 void Tutorial::OnPhysicsStep() {
-  if (!state || game().hasEnded) return;
+  // The lesson begins when the intro scroll closes; nothing of it is drawn under the scroll.
+  if (!state || !game().hasStarted || game().hasEnded) return;
   (this->*state)();
   if (enemies().militaryPopulation > 1) enemies().gold = 0;
 }
@@ -123,8 +124,7 @@ void Tutorial::RestoreMiner() {
 }
 
 void Tutorial::Begin() {
-  // The battle may have started already, and nothing would then unlock the miner's button again.
-  SetTrainingUsable(game().hasStarted, false);
+  SetTrainingUsable(true, false);
   SetStancesUsable(false, false, false);
   friends().statue->isPassiveIncomeEnabled = enemies().statue->isPassiveIncomeEnabled = false;
   isInRailsTutorial = true;

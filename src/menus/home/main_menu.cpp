@@ -25,7 +25,8 @@ const bool kRegistered = engine::Register<MainMenu>();
 
 void StartFirstBattle() {
   LoadSaveSlot(CampaignData::CAMPAIGN_SAVE_SLOT);
-  PopupChangeScreen::CoverBattleStart([] { Game::Instance()->StartGame(); });
+  // The battle starts when its intro scroll closes, as every other does.
+  PopupChangeScreen::CoverBattleStart(PopupManager::HideAllPopups);
 }
 
 void OpenChapters() {

@@ -87,7 +87,7 @@ void ItemGiftQuest::ClickClaim() {
   std::vector<sdk::RES_type> kinds;
   for (const ResInfo& gift : dataInItem->arrGift) kinds.push_back(gift.typeGift);
   gameResAnimation->PlayAnimation(gameResAnimation->object(), kinds);
-  PopupQuestAchievement::Instance()->updatePopup(true);
+  PopupQuestAchievement::Instance()->ShowClaim();
   RefreshHomeBadges();
 }
 
@@ -97,13 +97,28 @@ void LayoutQuest::Describe(engine::Fields& fields) {
 }
 
 void LayoutQuest::updateLayout(const QuestList& arrQuest, bool isFillBar) {
-  for (std::size_t i = 0; i < arrQuest.size(); ++i) Row(i).InitItemQuest(*arrQuest[i], *gameResAnimation);
+  ShowRows(arrQuest, false);
   updateMilestone(isFillBar);
 }
 
-void LayoutQuest::updateLayoutAchievement(const QuestList& arrQuest) {
-  for (std::size_t i = 0; i < arrQuest.size(); ++i)
-    Row(i).InitItemAchievement(dynamic_cast<const QuestManager::AchievementData&>(*arrQuest[i]), *gameResAnimation);
+void LayoutQuest::updateLayoutAchievement(const QuestList& arrQuest) { ShowRows(arrQuest, true); }
+
+void LayoutQuest::RedrawInPlace(bool isFillBar) {
+  const QuestList quests = shown;
+  ShowRows(quests, showsAchievements);
+  if (!showsAchievements) updateMilestone(isFillBar);
+}
+
+void LayoutQuest::ShowRows(const QuestList& quests, bool areAchievements) {
+  shown = quests;
+  showsAchievements = areAchievements;
+  for (std::size_t i = 0; i < quests.size(); ++i) {
+    if (areAchievements) {
+      Row(i).InitItemAchievement(dynamic_cast<const QuestManager::AchievementData&>(*quests[i]), *gameResAnimation);
+    } else {
+      Row(i).InitItemQuest(*quests[i], *gameResAnimation);
+    }
+  }
 }
 
 void LayoutQuest::updateMilestone(bool isFillBar) {

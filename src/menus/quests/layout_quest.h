@@ -54,10 +54,15 @@ class LayoutQuest : public engine::Component {
   /// Every entry must be an achievement.
   void updateLayoutAchievement(const QuestList& arrQuest);
   void updateMilestone(bool isFillBar = false);
+  /// Draws the rows again in the order that they have on screen, each quest in the row where it was.
+  void RedrawInPlace(bool isFillBar);
+  /// The same quests in another order, and the milestone bar left as it is.
+  void Reorder(const QuestList& quests) { ShowRows(quests, showsAchievements); }
 
   void Describe(engine::Fields& fields) override;
 
  private:
+  void ShowRows(const QuestList& quests, bool areAchievements);
   ItemGiftQuest& Row(std::size_t index);
 
   engine::Ref<GameResAnimation> gameResAnimation;
@@ -66,6 +71,8 @@ class LayoutQuest : public engine::Component {
   engine::Ref<engine::Object> parentItem;
   std::vector<engine::Ref<ItemGiftQuest>> listItems;
   std::optional<TYPE_QUEST> currType;
+  QuestList shown;
+  bool showsAchievements = false;
 };
 
 }  // namespace quillmar

@@ -13,6 +13,10 @@ const bool kRegistered = engine::Register<PopupQuestAchievement>();
 
 using enum TYPE_QUEST;
 
+constexpr std::string_view kSortCall = "SortRows";
+/// Long enough for a second tap, short enough that the order is back before the player looks for the next quest.
+constexpr float kSecondsInPlace = 1.5f;
+
 QuestList Sorted(QuestList quests) {
   std::ranges::stable_partition(quests, &BaseQuestData::IsClaim);
   std::ranges::stable_partition(quests, [](const auto* quest) { return quest->IsClaim() && quest->IsComplete(); });
@@ -66,6 +70,20 @@ void PopupQuestAchievement::Select(TYPE_QUEST tab) {
 }
 
 void PopupQuestAchievement::updatePopup(bool isFillBar) {
+  CancelCall(kSortCall);
+  ShowTabs();
+  SortRows(isFillBar);
+  RefreshNotification();
+}
+
+void PopupQuestAchievement::ShowClaim() {
+  SelectedList().RedrawInPlace(true);
+  RefreshNotification();
+  CallLater(
+      kSortCall, kSecondsInPlace, [this] { SelectedList().Reorder(SortedData()); }, engine::Clock::kReal);
+}
+
+void PopupQuestAchievement::ShowTabs() {
   const auto show = [this](TYPE_QUEST tab, engine::Button& button, LayoutQuest& list) {
     list.object().SetActive(tab == selectState);
     button.object().Require<engine::Image>().sprite = tab == selectState ? spBtnUnSelect : spBtnSelect;
@@ -73,11 +91,23 @@ void PopupQuestAchievement::updatePopup(bool isFillBar) {
   show(TYPE_QUEST_DAILY, *btnOpenDailyQuest, *layoutDailyQuest);
   show(TYPE_QUEST_WEEKLY, *btnOpenWeeklyQuest, *layoutWeeklyQuest);
   show(TYPE_QUEST_ACHIEVEMENT, *btnOpenAchievement, *layoutAchievement);
+}
 
-  if (selectState == TYPE_QUEST_DAILY) layoutDailyQuest->updateLayout(GetDailySortData(), isFillBar);
-  if (selectState == TYPE_QUEST_WEEKLY) layoutWeeklyQuest->updateLayout(GetWeeklySortData(), isFillBar);
-  if (selectState == TYPE_QUEST_ACHIEVEMENT) layoutAchievement->updateLayoutAchievement(GetAchievementSortData());
-  RefreshNotification();
+void PopupQuestAchievement::SortRows(bool isFillBar) {
+  if (selectState == TYPE_QUEST_ACHIEVEMENT) return layoutAchievement->updateLayoutAchievement(SortedData());
+  SelectedList().updateLayout(SortedData(), isFillBar);
+}
+
+QuestList PopupQuestAchievement::SortedData() const {
+  if (selectState == TYPE_QUEST_WEEKLY) return GetWeeklySortData();
+  if (selectState == TYPE_QUEST_ACHIEVEMENT) return GetAchievementSortData();
+  return GetDailySortData();
+}
+
+LayoutQuest& PopupQuestAchievement::SelectedList() const {
+  if (selectState == TYPE_QUEST_WEEKLY) return *layoutWeeklyQuest;
+  if (selectState == TYPE_QUEST_ACHIEVEMENT) return *layoutAchievement;
+  return *layoutDailyQuest;
 }
 
 void PopupQuestAchievement::RefreshNotification() {

@@ -12,6 +12,9 @@ class PopupQuestAchievement : public GamePlugins::SingletonPopup<PopupQuestAchie
  public:
   /// Redraws the selected tab. With `isFillBar` the milestone bar grows to its length instead of jumping.
   void updatePopup(bool isFillBar);
+  /// After a claim: the rows keep their places for a moment, so that a quick second tap finds the row it aimed at
+  /// and not the quest that sorting would move there; then the list is sorted again.
+  void ShowClaim();
   void RefreshNotification();
 
   void OnClickDailyGift();
@@ -30,6 +33,10 @@ class PopupQuestAchievement : public GamePlugins::SingletonPopup<PopupQuestAchie
 
  private:
   void Select(TYPE_QUEST tab);
+  void ShowTabs();
+  void SortRows(bool isFillBar);
+  LayoutQuest& SelectedList() const;
+  QuestList SortedData() const;
 
   engine::Ref<engine::Button> btnBack, btnOpenDailyQuest, btnOpenWeeklyQuest, btnOpenAchievement;
   /// Named after what a tap would do: the open tab shows `spBtnUnSelect`.

@@ -1,6 +1,7 @@
 #include "menus/resources/res_top_ui.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "data/audio/sound_manager.h"
 #include "data/data_manager.h"
@@ -10,20 +11,29 @@
 #include "menus/resources/energy_resource_ui.h"
 #include "menus/settings/popup_setting.h"
 #include "menus/shop/popup_shop.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "services/analytics/fir_helper.h"
 #include "widgets/counting.h"
+#include "widgets/shortage.h"
 
 namespace quillmar {
 namespace {
 
 const bool kRegistered = engine::Register<ResTopUI>();
 
+/// Long enough to read the note, as the energy counter's.
+constexpr float kShortageNoteSeconds = 2.5f;
+constexpr float kNudgeSeconds = 0.6f;
+const engine::Vec2 kNudge{0.35f, 0.35f};
+
 }  // namespace
 
 void ResTopUI::Describe(engine::Fields& fields) {
   fields("txtCoin", gold.text)("txtGem", gems.text)("btnCoin", btnCoin)("btnGem", btnGem);
+  fields.Optional("goldShortage", gold.shortage).Optional("gemShortage", gems.shortage);
+  fields.Optional("goldPlus", gold.plus).Optional("gemPlus", gems.plus);
   fields.Optional("energyResourceUI", energyResourceUI).Optional("btnSetting", btnSetting);
 }
 
@@ -35,6 +45,37 @@ void ResTopUI::OnWake() {
 // Deactivation may have cut a count short.
 void ResTopUI::OnEnable() {
   for (Counter* counter : {&gold, &gems}) counter->JumpTo(sdk::GameRes::getRes(counter->kind));
+  Shortage::OnShortage.Subscribe(this, [this](sdk::RES_type kind) {
+    if (!IsFrontmost()) return;
+    if (kind == gold.kind) ShowShortage(gold);
+    if (kind == gems.kind) ShowShortage(gems);
+  });
+  inView.push_back(this);
+}
+
+void ResTopUI::OnDisable() {
+  Shortage::OnShortage.Unsubscribe(this);
+  std::erase(inView, engine::Ref<ResTopUI>(this));
+  for (Counter* counter : {&gold, &gems})
+    if (counter->shortage) counter->shortage->SetActive(false);
+}
+
+// A popup's bar lies over the screen's; only the one in front speaks.
+bool ResTopUI::IsFrontmost() const {
+  std::erase_if(inView, [](const engine::Ref<ResTopUI>& bar) { return !bar; });
+  return !inView.empty() && inView.back().get() == this;
+}
+
+void ResTopUI::ShowShortage(Counter& counter) {
+  if (!counter.shortage) return;
+  counter.shortage->SetActive(true);
+  const std::string call = engine::Format("EndShortage{0}", engine::EnumName(counter.kind));
+  CancelCall(call);
+  CallLater(
+      call, kShortageNoteSeconds, [&counter] { counter.shortage->SetActive(false); }, engine::Clock::kReal);
+  if (!counter.plus) return;
+  counter.plus->SetLocalScale({1, 1});
+  engine::tween::PunchScale(*counter.plus, kNudge, kNudgeSeconds);
 }
 
 void ResTopUI::OnStart() {

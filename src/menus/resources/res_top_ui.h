@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/prefs/game_res.h"
 #include "platform/scene/component.h"
 
@@ -13,6 +15,7 @@ namespace quillmar {
 class EnergyResourceUI;
 
 /// The resource bar: gold and gem counters that count to each new amount, and the way to the shop and the settings.
+/// A price that could not be paid is told below the counter of what is missing, with a nudge of its "+".
 class ResTopUI : public engine::Component {
  public:
   void SetTxtCoin(int startValue, int endValue, float delayTime, bool showAnim);
@@ -23,6 +26,7 @@ class ResTopUI : public engine::Component {
   void Describe(engine::Fields& fields) override;
   void OnWake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnStart() override;
 
  private:
@@ -33,11 +37,18 @@ class ResTopUI : public engine::Component {
 
     sdk::RES_type kind;
     engine::Ref<engine::Text> text;
+    /// The red note below it that says what is missing, and its "+", which leads to the shop.
+    engine::Ref<engine::Object> shortage, plus;
     int shown = 0, target = 0;
     engine::RoutineHandle count;
   };
 
   void Change(Counter& counter, int startValue, int endValue, bool showAnim);
+  void ShowShortage(Counter& counter);
+  bool IsFrontmost() const;
+
+  /// The bars in view, in the order they came; the last is in front.
+  static inline std::vector<engine::Ref<ResTopUI>> inView;
   static engine::Routine Count(Counter& counter);
 
   Counter gold{sdk::RES_type::GOLD}, gems{sdk::RES_type::GEM};

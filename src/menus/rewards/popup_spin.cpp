@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "services/analytics/fir_helper.h"
 #include "widgets/labels.h"
+#include "widgets/shortage.h"
 
 namespace quillmar {
 namespace {
@@ -107,7 +108,7 @@ void PopupSpin::TicketSpinClick() {
 
 void PopupSpin::GoldSpinClick() {
   SoundManager::PlayClickButton();
-  if (GameRes::getRes(RES_type::GOLD) < priceSpinGold) return;
+  if (!Shortage::CanPay(RES_type::GOLD, priceSpinGold)) return;
   DataManager::AddCoin(-priceSpinGold, 0, kReason, true);
   FIRhelper::logEvent("spin_gold_click");
   handleSpin();

@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "services/analytics/fir_helper.h"
 #include "widgets/game_res_animation.h"
+#include "widgets/shortage.h"
 
 namespace quillmar {
 namespace {
@@ -88,7 +89,7 @@ void ButtonBuyRes::ShowWhetherOpen() {
 
 void ButtonBuyRes::ClickBuy() {
   SoundManager::PlayClickButton();
-  if (IsClosed() || sdk::GameRes::getRes(resTypeBuy) < priceBuy) return;
+  if (IsClosed() || !Shortage::CanPay(resTypeBuy, priceBuy)) return;
   if (resTypeBuy == RES_type::GEM) DataManager::AddGem(-priceBuy, 0, kReason, true);
   if (resTypeBuy == RES_type::GOLD) DataManager::AddCoin(-priceBuy, 0, kReason, true);
   receiveRes();

@@ -19,7 +19,7 @@ class GameResAnimation;
 class ButtonBuyRes : public engine::Component {
  public:
   virtual void Initialized();
-  /// Does nothing when the player cannot pay, or the offer is closed.
+  /// Does nothing when the offer is closed; when the player cannot pay, the counters say what is missing.
   void ClickBuy();
   void watchAds();
   virtual void receiveRes();

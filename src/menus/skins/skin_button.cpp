@@ -14,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/analytics/fir_helper.h"
+#include "widgets/shortage.h"
 
 namespace quillmar {
 namespace {
@@ -123,7 +124,7 @@ void SkinButton::ShowBuff(BuffAttribute& row, const Buff& buff) const {
 void SkinButton::evtBuy() {
   sdk::FIRhelper::logEvent(Label("buy_skin"));
   SoundManager::PlayClickButton();
-  if (IsUnlocked() || sdk::GameRes::getRes(sdk::RES_type::GEM) < GemPrice()) return;
+  if (IsUnlocked() || !Shortage::CanPay(sdk::RES_type::GEM, GemPrice())) return;
   DataManager::AddGem(-GemPrice(), 0, "upgrade_unit", true);
   Unlock();
 }

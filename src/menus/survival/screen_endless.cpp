@@ -9,7 +9,9 @@
 #include "menus/road/popup_change_screen.h"
 #include "menus/save_slot.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "widgets/are_you_sure.h"
 
 namespace quillmar {
 namespace {
@@ -34,6 +36,7 @@ void ScreenEndless::Describe(engine::Fields& fields) {
   BaseScreen::Describe(fields);
   fields("totalZombiesKilled", totalZombiesKilled)("bestDaysSurvived", bestDaysSurvived);
   fields("mainMenuButton", mainMenuButton)("continueButton", continueButton)("newGameButton", newGameButton);
+  fields("areYouSure", areYouSure)("newRunBesideContinue", newRunBesideContinue)("newRunAlone", newRunAlone);
 }
 
 void ScreenEndless::OnStart() {
@@ -52,6 +55,8 @@ void ScreenEndless::OnShowFinish() {
 
 void ScreenEndless::Refresh() {
   VisibleBtnContinue(HasRun());
+  // Beside "Continue" the new run is the second choice, and looks it.
+  newGameButton->object().Require<engine::Image>().sprite = HasRun() ? newRunBesideContinue : newRunAlone;
   sdk::UIExtensions::SetValue(totalZombiesKilled, ReduvazAvozaData::_totalZombiesKilled());
   sdk::UIExtensions::SetValue(bestDaysSurvived, ReduvazAvozaData::_bestDaysSurvived());
 }
@@ -63,7 +68,10 @@ void ScreenEndless::ContinueButton() {
 
 void ScreenEndless::NewGameButton() {
   SoundManager::PlayClickButton();
-  OnJoinGame();
+  if (!HasRun()) return OnJoinGame();
+  // One tap must not throw a run away.
+  areYouSure->Ask("survival_new_run_question", ReduvazAvozaData::_currentDay() + 1,
+                  engine::Owned(this, [this] { OnJoinGame(); }), SoundManager::PlayClickButton);
 }
 
 void ScreenEndless::OnJoinGame() { OpenBattle(true); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/screens/base_screen.h"
+#include "platform/draw/sprite.h"
 
 namespace engine {
 class Button;
@@ -9,11 +10,14 @@ class Text;
 
 namespace quillmar {
 
+class AreYouSure;
+
 /// The lobby of the survival mode: the player's records, and the way into a run.
 class ScreenEndless : public GamePlugins::BaseScreen {
  public:
   /// Starts a run when none is in progress.
   void ContinueButton();
+  /// With a run in progress it asks first, naming the night that would be lost.
   void NewGameButton();
   void StartNewGame() { NewGameButton(); }
   /// Discards the run in progress without asking.
@@ -30,6 +34,9 @@ class ScreenEndless : public GamePlugins::BaseScreen {
 
   engine::Ref<engine::Text> totalZombiesKilled, bestDaysSurvived;
   engine::Ref<engine::Button> mainMenuButton, continueButton, newGameButton;
+  engine::Ref<AreYouSure> areYouSure;
+  /// The new-game button's picture with a run in progress, and without.
+  engine::Sprite newRunBesideContinue, newRunAlone;
 };
 
 }  // namespace quillmar

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "foundation/prefs/game_res.h"
+#include "widgets/shortage.h"
 
 namespace quillmar {
 
@@ -11,7 +12,7 @@ bool TryPayTournamentGems(int price) {
     ShopData::Save();
     return true;
   }
-  if (sdk::GameRes::getRes(sdk::RES_type::GEM) < price) return false;
+  if (!Shortage::CanPay(sdk::RES_type::GEM, price)) return false;
   DataManager::AddGem(-price, 0, "tournament", true);
   return true;
 }

@@ -33,6 +33,7 @@ void LayoutUpgrade::OnWake() {
   listBtnSelectUnit = unitButtonTemplate->CopyFor(arrUnits, *parentListBtn, spBtnUnitUnSl,
                                                   std::bind_front(&LayoutUpgrade::EvtSelectUnit, this));
   btnUpgrade->onClick.Subscribe(this, [this] { EvtUpgrade(); });
+  btnUpgrade->onRefused.Subscribe(this, [this] { resPrice.ReportShortage(); });
   if (!arrUnits.empty()) Select(0);
 }
 

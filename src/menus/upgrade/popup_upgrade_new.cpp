@@ -76,6 +76,7 @@ void PopupUpgradeNew::OnStart() {
     OnCloseClick();
   });
   upgradeButton->onClick.Subscribe(this, [this] { OnUpgradePress(); });
+  upgradeButton->onRefused.Subscribe(this, [this] { (IsLessonWaiting() ? kLessonNeed : resPrice).ReportShortage(); });
   upFieldSelectBtn->AddButtonEvt([this] { EvtSelectUpField(); });
   // The shop can open on top of this popup, and change what the figure wears.
   ProfileEvents::OnChangeTeamPower.Subscribe(this, [this](int) {

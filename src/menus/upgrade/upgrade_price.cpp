@@ -5,6 +5,7 @@
 #include "data/quests/quest_manager.h"
 #include "menus/rewards/rewarding.h"
 #include "services/analytics/fir_helper.h"
+#include "widgets/shortage.h"
 
 namespace quillmar {
 namespace {
@@ -31,6 +32,11 @@ UpgradePrice UpgradePrice::ForLevel(int level, float weight) {
 
 bool UpgradePrice::IsAffordable() const {
   return GameRes::getRes(RES_type::GOLD) >= goldUp && GameRes::getRes(RES_type::GEM) >= gemUp;
+}
+
+void UpgradePrice::ReportShortage() const {
+  Shortage::CanPay(RES_type::GOLD, goldUp);
+  Shortage::CanPay(RES_type::GEM, gemUp);
 }
 
 std::vector<ResInfo> UpgradePrice::Cells(engine::Sprite spGold, engine::Sprite spGem) const {

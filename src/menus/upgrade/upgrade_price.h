@@ -15,6 +15,8 @@ struct UpgradePrice {
   static UpgradePrice ForLevel(int level, float weight = 1);
 
   bool IsAffordable() const;
+  /// Tells the counters of whatever is missing.
+  void ReportShortage() const;
   /// For a LayoutListRes.
   std::vector<ResInfo> Cells(engine::Sprite spGold, engine::Sprite spGem) const;
   /// Pays, raises the kind's level and counts it for analytics and the quests. False, changing nothing, at the last

@@ -8,8 +8,10 @@ namespace engine {
 class Button : public Control {
  public:
   Signal<> onClick;
+  /// A tap while it is shown but unusable, in place of `onClick`: where a refusal can say why.
+  Signal<> onRefused;
 
-  /// As if it were tapped: nothing happens unless it accepts input.
+  /// As if it were tapped: nothing happens unless it accepts input, or it refuses.
   void Click();
 
   void OnPointerClick(const Pointer&) override { Click(); }

@@ -5,6 +5,7 @@
 #include "battle/effects/health_tick.h"
 #include "battle/effects/lightning.h"
 #include "battle/pools/asset_cache.h"
+#include "battle/structures/statue.h"
 #include "platform/draw/line.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -113,7 +114,8 @@ TEST_F(EffectsTest, NumbersOfOneTargetAddUpAndNeighboursStartAboveEachOther) {
   using enum HealthTick::DisplayType;
   Unit& first = field.Spawn(enemies(), UnitType::VIDEVIZEVE, 0);
   Unit& second = field.Spawn(enemies(), UnitType::VIDEVIZEVE, 0.2f);
-  const engine::Vec3 chest{0, kRow + 1, kRow};
+  // Well above the bars, which the numbers keep clear of, so that only the other numbers move them.
+  const engine::Vec3 chest{0, first.healthBar->Area().max.y + 1, kRow};
   HealthTick& merged = DamageNumbers::Show(first, 1, chest, 10, NORMAL, false);
   RunFor(0.1f);
   EXPECT_EQ(&DamageNumbers::Show(first, 1, chest, 12.5f, NORMAL, false), &merged);
@@ -127,6 +129,26 @@ TEST_F(EffectsTest, NumbersOfOneTargetAddUpAndNeighboursStartAboveEachOther) {
   HealthTick& later = DamageNumbers::Show(first, 1, chest, 3, NORMAL, false);
   EXPECT_EQ(later.object().GetInChildren<engine::Text>()->text(), "3") << "a blow after the others starts afresh";
   EXPECT_FLOAT_EQ(later.object().position().y, chest.y);
+}
+
+// Every blow of a fight shows a number, and the struck one's bar shows at once: the number must not cover it.
+TEST_F(EffectsTest, ANumberNeverFliesAcrossItsTargetsOwnBar) {
+  using enum HealthTick::DisplayType;
+  for (Unit* target : {&field.Spawn(enemies(), UnitType::VIDEVIZEVE, 0), &field.Spawn(enemies(), UnitType::GIANT, 4),
+                       static_cast<Unit*>(field.enemyStatue.get())}) {
+    SCOPED_TRACE(engine::EnumName(target->prefabType));
+    const engine::Box bar = target->healthBar->Area();
+    const engine::Box body = target->RendererBounds();
+    for (const auto& [type, isCrit] : {std::pair{NORMAL, false}, {NORMAL, true}, {HEALING, false}}) {
+      const float y = type == HEALING ? body.max.y : body.centre().y + body.size().y * 0.28f;
+      HealthTick& tick = DamageNumbers::Show(*target, 1, {body.centre().x, y, kRow}, 5, type, isCrit);
+      const auto& text = *tick.object().GetInChildren<engine::Text>();
+      for (float seconds = 0; seconds < DamageNumbers::kShowSeconds; seconds += 0.05f) {
+        EXPECT_FALSE(text.Bounds().Overlaps(bar)) << engine::EnumName(type) << " at " << seconds << " s";
+        RunFor(0.05f);
+      }
+    }
+  }
 }
 
 TEST_F(EffectsTest, OnlySoManyNumbersFlyAtOnceAndTheOldestFadesFirst) {

@@ -8,6 +8,7 @@
 #include "battle/structures/statue.h"
 #include "platform/draw/particles.h"
 #include "platform/draw/sprite_renderer.h"
+#include "platform/ui/text.h"
 
 namespace quillmar {
 namespace {
@@ -53,6 +54,24 @@ TEST_F(StructuresTest, APlainStatueEarnsOnceTheBattleHasStarted) {
   RunFor(5.1f);
   EXPECT_EQ(friends().gold, 510);
   EXPECT_EQ(enemies().gold, 510);
+}
+
+// The bar shows whenever the statue has been hurt lately, so the gold that it earns must not fly over it.
+TEST_F(StructuresTest, TheIncomeRisesClearOfTheStatuesBar) {
+  for (const engine::Prefab prefab : engine::Prefab::LoadAll("Statues")) {
+    SCOPED_TRACE(prefab.path());
+    level().friendlyTeam.statue = prefab;
+    field.Restart();
+    const engine::Box bar = field.friendlyStatue->healthBar->Area();
+    for (const char* effect : {"GoldIncome", "GoldIncomeSash"}) {
+      if (!RunUntil([&] { return !field.ActiveEffects(effect).empty(); }, 6)) continue;
+      const engine::Text& label = *field.ActiveEffects(effect).back()->GetInChildren<engine::Text>();
+      for (float seconds = 0; seconds < 1.2f; seconds += 0.1f) {
+        EXPECT_FALSE(label.Bounds().Overlaps(bar)) << effect << " at " << seconds << " s";
+        RunFor(0.1f);
+      }
+    }
+  }
 }
 
 TEST_F(StructuresTest, AMainStatueEarnsAndHealsForThePlayerOnly) {

@@ -2,6 +2,7 @@
 
 #include "battle/battle_test.h"
 #include "battle/structures/statue.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace quillmar {
@@ -19,7 +20,9 @@ class PersonalityTest : public BattleTest {
     return persona;
   }
   engine::Object& Bubble() const { return *field.hud->personalityMessage; }
-  std::string Words() const { return Bubble().GetInChildren<engine::Text>(true)->text(); }
+  std::string Words() const { return Said("words"); }
+  std::string Said(std::string_view label) const { return Bubble().Find(label)->Get<engine::Text>()->text(); }
+  std::string Portrait() const { return Bubble().Find("portrait")->Get<engine::Image>()->sprite.path(); }
 };
 
 TEST_F(PersonalityTest, TheRosterFillsABracket) {
@@ -63,8 +66,8 @@ TEST_F(PersonalityTest, ItTauntsAfterTheTutorialMessageAndCastsItsSpell) {
   field.tutorialMessage->SetActive(false);
   RunFor(1);
   EXPECT_THAT(persona.startOfBattle, Contains(Words()));
-  EXPECT_TRUE(Bubble().Find("Grandma")->activeInScene());
-  EXPECT_FALSE(Bubble().Find("Tromblek")->activeInScene());
+  EXPECT_EQ(Said("speaker"), persona.name);
+  EXPECT_EQ(Portrait(), persona.smallProfilePicture.path());
   RunFor(5);
   EXPECT_FALSE(Bubble().activeSelf());
 
@@ -87,6 +90,16 @@ TEST_F(PersonalityTest, ItDrivesAFighterButOnlyMinersBehindABarricade) {
   EXPECT_EQ(enemies().UnitSelected(), nullptr);
   field.InitBarricade(-1);
   EXPECT_TRUE(RunUntil([&] { return enemies().UnitSelected() == &miner; }, 11));
+}
+
+TEST_F(PersonalityTest, ItSpeaksUnderTheFaceItWasIntroducedWith) {
+  const Personality& persona = Meet("Grandma");
+  const engine::Sprite face = engine::Sprite::Load("Tournament/Profiles/Tromblek");
+  Bubble().Get<PersonalityMessage>()->Introduce("Wren", face);
+  Personality::Say(persona.aiHasAdvantage);
+  EXPECT_EQ(Said("speaker"), "Wren");
+  EXPECT_EQ(Portrait(), face.path());
+  EXPECT_EQ(Words(), persona.aiHasAdvantage.at(0));
 }
 
 }  // namespace

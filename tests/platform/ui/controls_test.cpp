@@ -50,16 +50,22 @@ TEST(Button, ClicksOnlyForATapWhileItAcceptsInput) {
   EXPECT_FALSE(button.IsPressed());
   EXPECT_THAT(std::exchange(heard, {}), ElementsAre("a"));
 
+  int refusals = 0;
+  button.onRefused.Subscribe(nullptr, [&refusals] { ++refusals; });
   Drag(kCentre, kCentre + Vec2{40, 0});
   button.SetUsable(false);
   Tap(kCentre);
+  EXPECT_EQ(refusals, 1) << "a tap on a grey button is refused, and may say why";
   button.SetUsable(true);
   button.SetEnabled(false);
   Tap(kCentre);
   button.SetEnabled(true);
   root.Require<CanvasGroup>().interactable = false;
   Tap(kCentre);
+  button.SetUsable(false);
+  Tap(kCentre);
   EXPECT_THAT(heard, IsEmpty());
+  EXPECT_EQ(refusals, 1) << "a disabled or locked button refuses nothing";
 }
 
 TEST(Button, TwoFingersHoldTwoButtons) {
