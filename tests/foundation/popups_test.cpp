@@ -9,6 +9,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/text.h"
+#include "support/clean_state.h"
 #include "support/log_capture.h"
 
 namespace GamePlugins {
@@ -56,7 +57,7 @@ const bool kRegistered = engine::Register<TestDialog, TestKept, TestThird, TestH
 class Views : public testing::Test {
  protected:
   Views() {
-    engine::AddContentRoot("tests/foundation/content");
+    engine::AddContentRoot(testing_support::SourcePath("tests/foundation/content"));
     home = SingletonScreen<TestHome>::Instance();
     Scene::RunFrame();
   }

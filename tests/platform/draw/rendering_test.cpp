@@ -8,6 +8,7 @@
 #include "platform/scene/prefab.h"
 #include "platform/scene/scene.h"
 #include "platform/window/window.h"
+#include "support/clean_state.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,10 @@ struct CountedPicture : Picture {
 
 class RenderingTest : public testing::Test {
  protected:
-  RenderingTest() { AddContentRoot("tests/platform/draw/content"); }
+  RenderingTest() {
+    AddContentRoot(testing_support::SourcePath("tests/platform/draw/content"));
+    CountedPicture::count = 0;
+  }
   ~RenderingTest() override { Scene::Shutdown(); }
 
   Pixel Centre() { return window.Capture().At(360, 360); }
