@@ -21,6 +21,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 std::vector<std::string> events;
+const bool kCleared = Scene::WhenCleared([] { events.clear(); });
 
 engine::Action Note(std::string event) {
   return [event] { events.push_back(event); };

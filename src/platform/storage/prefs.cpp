@@ -15,6 +15,8 @@ namespace engine::prefs {
 namespace {
 
 const bool kHooked = Scene::AtStage(Stage::kSave, Commit);
+void Forget();
+const bool kCleared = Scene::WhenCleared(Forget);
 
 constexpr int kFramesBetweenRetries = 60;
 
@@ -49,6 +51,12 @@ Entries GoodCopies(const Entries& entries, const Entries& backup) {
 Store& TheStore() {
   static Store store;
   return store;
+}
+
+/// Back to the entries in memory only, with no check and nothing to tell, as before Open. Nothing is written.
+void Forget() {
+  TheStore() = Store();
+  TheCheck() = nullptr;
 }
 
 template <class T>
