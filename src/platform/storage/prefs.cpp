@@ -53,11 +53,9 @@ Store& TheStore() {
   return store;
 }
 
-/// Back to the entries in memory only, with no check and nothing to tell, as before Open. Nothing is written.
-void Forget() {
-  TheStore() = Store();
-  TheCheck() = nullptr;
-}
+/// Back to the entries in memory only, with nothing to tell, as before Open. Nothing is written. The check stays: its
+/// owner sets it once, as the program starts.
+void Forget() { TheStore() = Store(); }
 
 template <class T>
 const T* Find(std::string_view key) {
