@@ -105,6 +105,8 @@ SettingBase::SettingBase(std::string_view name, std::string_view help, Value kin
   }
 }
 
+SettingBase::~SettingBase() { Declarations().erase(name); }
+
 const Value& SettingBase::Current() const {
   std::optional<Value>& value = Declarations().at(name).value;
   if (!value) value = DefaultOf(name, ReadContentJson(kDefaultsPath));

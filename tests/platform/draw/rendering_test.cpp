@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <deque>
+#include <optional>
+#include <string>
 
 #include "platform/draw/raster/sprite_data.h"
 #include "platform/draw/sprite_renderer.h"
@@ -113,9 +115,18 @@ TEST_F(RenderingTest, StaysRightWhenOneFrameOverflowsTheAtlas) {
   EXPECT_EQ(CountedPicture::count, settled);
 }
 
-/// The renderer that a machine without OpenGL gets.
+/// The renderer that a machine without OpenGL gets, for the windows of one test.
 struct SoftwareDriver {
-  SoftwareDriver() { setenv("SDL_RENDER_DRIVER", "software", 1); }
+  SoftwareDriver() {
+    if (const char* value = std::getenv(kVariable)) before = value;
+    setenv(kVariable, "software", 1);
+  }
+  SoftwareDriver(const SoftwareDriver&) = delete;
+  SoftwareDriver& operator=(const SoftwareDriver&) = delete;
+  ~SoftwareDriver() { before ? setenv(kVariable, before->c_str(), 1) : unsetenv(kVariable); }
+
+  static constexpr const char* kVariable = "SDL_RENDER_DRIVER";
+  std::optional<std::string> before;
 };
 
 class SoftwareRenderingTest : public SoftwareDriver, public RenderingTest {};
