@@ -87,7 +87,7 @@ const bool kDeclared = stored::DeclareRecord<Record>(std::string(kRecordKey));
 /// A run of the game starts with no tournament loaded.
 const bool kCleared = engine::Scene::WhenCleared([] {
   TournamentData::crownsNormal = TournamentData::crownsHard = TournamentData::crownsInsane = 0;
-  TournamentData::avatar = "Miner";
+  TournamentData::avatar = TournamentData::kFirstAvatar;
   TournamentData::tier = TournamentData::NUM_ROUNDS;
   TournamentData::isLoaded = TournamentData::hasStarted = TournamentData::shouldShowWinLoss = false;
   TournamentData::lastTournamentFinishTime = 0;
