@@ -15,6 +15,7 @@
 #include "platform/draw/camera.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
@@ -50,6 +51,11 @@ void KeepMusicInStep() {
   }
 }
 
+/// The next battle is chosen afresh.
+const bool kCleared = engine::Scene::WhenCleared([] {
+  Game::personalityToLoad = {};
+  Game::tournamentLevel = {};
+});
 }  // namespace
 
 void Game::Describe(engine::Fields& fields) {

@@ -45,7 +45,8 @@ TEST_F(Economy, MoneyAndItemsHaveShortTexts) {
 
 TEST_F(Economy, GiftsAreAnnouncedBeforeTheyAreStored) {
   std::vector<int> heard;
-  DataManager::OnAddCoin.Subscribe(nullptr, [&](int before, int after, float, bool) {
+  const engine::Tracked listener;
+  DataManager::OnAddCoin.Subscribe(&listener, [&](int before, int after, float, bool) {
     heard = {before, after, GameRes::getRes(GOLD)};
   });
   const std::vector<ResInfo> gifts{{GOLD, 100}, {ITEM_GAME, 2}, {ENERGY, 3}, {SPIN_TICKET, 1}};
@@ -157,8 +158,9 @@ TEST_F(Economy, EnergyIsRefusedWhenShortAndRefillsWhilePaused) {
   Start();
   const auto energy = EnergyManager::Instance();
   std::vector<std::string> heard;
-  EnergyManager::NotifyNotEnoughEnergy.Subscribe(nullptr, [&] { heard.push_back("refused"); });
-  EnergyManager::OnChangeEnergy.Subscribe(nullptr, [&](int change) { heard.push_back(std::to_string(change)); });
+  const engine::Tracked listener;
+  EnergyManager::NotifyNotEnoughEnergy.Subscribe(&listener, [&] { heard.push_back("refused"); });
+  EnergyManager::OnChangeEnergy.Subscribe(&listener, [&](int change) { heard.push_back(std::to_string(change)); });
   const auto battle = [&] { heard.push_back("battle"); };
   energy->TryToUseEnergy(1, battle);
   engine::Time::SetScale(0);

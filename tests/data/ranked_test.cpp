@@ -208,8 +208,9 @@ TEST_F(Ranked, GeneratedNamesStayShort) {
 
 TEST_F(Ranked, OnlyRealProfileChangesAreAnnounced) {
   int announced = 0;
-  ProfileEvents::OnChangeFrame.Subscribe(nullptr, [&](engine::Sprite) { ++announced; });
-  ProfileEvents::OnChangeName.Subscribe(nullptr, [&](const std::string&) { ++announced; });
+  const engine::Tracked listener;
+  ProfileEvents::OnChangeFrame.Subscribe(&listener, [&](engine::Sprite) { ++announced; });
+  ProfileEvents::OnChangeName.Subscribe(&listener, [&](const std::string&) { ++announced; });
   for (const int id : {-1, 2, ProfileData::TotalFrames()}) ProfileManager::ChangeFrame(id);
   for (const char* name : {"Ada", "Ada"}) ProfileManager::ChangeName(name);
   EXPECT_EQ(announced, 2);

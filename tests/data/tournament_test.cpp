@@ -7,6 +7,7 @@
 #include "data/tournament/tournament_data.h"
 #include "data/tournament/tournament_manager.h"
 #include "platform/storage/settings.h"
+#include "support/clean_state.h"
 #include "support/loopback_server.h"
 
 namespace quillmar {
@@ -24,7 +25,7 @@ class Bracket : public DataTest {
  protected:
   Bracket() {
     fs::create_directories(root / "Personalities");
-    fs::copy("content/TournamentData.json", root);
+    fs::copy(testing_support::SourcePath("content/TournamentData.json"), root);
     constexpr std::array kContenders{"TOP", "TOP", "MID", "MID", "MID", "MID", "BOTTOM", "BOTTOM"};
     for (int i = 0; i < 8; ++i) Write(static_cast<int>(Type::GRANDMA) + i, kContenders[i]);
     for (int i = 0; i < 7; ++i) Write(static_cast<int>(Type::FILLER1) + i, "TOP");

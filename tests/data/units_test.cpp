@@ -107,7 +107,8 @@ TEST_F(Rosters, ASkinIsSavedAtOnceAndCountedAtTheNextRefresh) {
   EXPECT_GT(team->TeamPower, before);
 
   std::vector<int> announced;
-  ProfileEvents::OnChangeTeamPower.Subscribe(nullptr, [&](int power) { announced.push_back(power); });
+  const engine::Tracked listener;
+  ProfileEvents::OnChangeTeamPower.Subscribe(&listener, [&](int power) { announced.push_back(power); });
   team->EquipEquipment(GIANT, HEAD, 0);
   team->UpdateTeamInfo();
   team->UpdateTeamInfo();

@@ -7,6 +7,7 @@
 #include "platform/scene/scene.h"
 #include "platform/text/terms.h"
 #include "platform/ui/text.h"
+#include "support/clean_state.h"
 #include "support/log_capture.h"
 
 namespace vormeg::sdk {
@@ -16,7 +17,7 @@ using engine::Text;
 
 class Language : public testing::Test {
  protected:
-  Language() { engine::AddContentRoot("tests/foundation/content"); }
+  Language() { engine::AddContentRoot(testing_support::SourcePath("tests/foundation/content")); }
 
   static Text& Label(const std::string& components) {
     return engine::Prefab::Parse(R"({"components": )" + components + "}").Instantiate<Text>();

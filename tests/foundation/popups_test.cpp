@@ -9,6 +9,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/text.h"
+#include "support/clean_state.h"
 #include "support/log_capture.h"
 
 namespace GamePlugins {
@@ -20,6 +21,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 std::vector<std::string> events;
+const bool kCleared = Scene::WhenCleared([] { events.clear(); });
 
 engine::Action Note(std::string event) {
   return [event] { events.push_back(event); };
@@ -56,7 +58,7 @@ const bool kRegistered = engine::Register<TestDialog, TestKept, TestThird, TestH
 class Views : public testing::Test {
  protected:
   Views() {
-    engine::AddContentRoot("tests/foundation/content");
+    engine::AddContentRoot(testing_support::SourcePath("tests/foundation/content"));
     home = SingletonScreen<TestHome>::Instance();
     Scene::RunFrame();
   }

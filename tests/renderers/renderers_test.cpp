@@ -9,14 +9,13 @@
 #include <fmt/core.h>
 
 #include "platform/draw/bitmap.h"
+#include "support/clean_state.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Bitmap;
 using engine::Pixel;
-
-constexpr const char* kScript = "tests/renderers/every_screen.play";
 
 /// Renderers differ in how they filter the edges of pictures, which the mean of a block of pixels evens out; a part
 /// drawn wrongly or missing changes the mean of its blocks.
@@ -32,7 +31,8 @@ fs::path Play(const std::string& driver, const std::string& size, const std::str
   const std::string command = fmt::format(
       "env SDL_VIDEODRIVER={} SDL_RENDER_DRIVER= SDL_AUDIODRIVER=dummy {} '{}' --size {} --data-dir '{}' --shots '{}' "
       "{}",
-      driver, environment, PLAYTEST, size, (folder / "data").string(), folder.string(), kScript);
+      driver, environment, PLAYTEST, size, (folder / "data").string(), folder.string(),
+      testing_support::SourcePath("tests/renderers/every_screen.play"));
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
   return folder;
 }

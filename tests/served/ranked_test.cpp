@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "support/clean_state.h"
 #include "support/loopback_server.h"
 
 namespace {
@@ -18,8 +19,8 @@ bool Play(const std::string& script, const LoopbackServer& server) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "settings.json") << fmt::format(R"({{"server.game": "{}"}})", server.Url());
-  const std::string command =
-      fmt::format("'{}' --data-dir '{}' tests/served/{}.play", PLAYTEST, folder.string(), script);
+  const std::string command = fmt::format("'{}' --data-dir '{}' '{}'", PLAYTEST, folder.string(),
+                                          testing_support::SourcePath(fmt::format("tests/served/{}.play", script)));
   return std::system(command.c_str()) == 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "support/clean_state.h"
 #include "support/silent_server.h"
 
 namespace {
@@ -23,8 +24,8 @@ float SecondsToPlay(const std::string& name, const std::string& settings) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "settings.json") << settings;
-  const std::string command = fmt::format("timeout {} '{}' --data-dir '{}' tests/served/silent.play", kPatienceSeconds,
-                                          PLAYTEST, folder.string());
+  const std::string command = fmt::format("timeout {} '{}' --data-dir '{}' '{}'", kPatienceSeconds, PLAYTEST,
+                                          folder.string(), testing_support::SourcePath("tests/served/silent.play"));
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(std::system(command.c_str()), 0) << name;
   return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();

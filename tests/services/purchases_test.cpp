@@ -10,7 +10,7 @@ class Purchases : public ServicesTest {
  protected:
   Purchases() {
     for (auto* event : {&InappHelper::SubCallback, &InappHelper::FakeSubDailyCallback})
-      event->Subscribe(nullptr, [this](const std::string&, int day) { days.push_back(day); });
+      event->Subscribe(&listener, [this](const std::string&, int day) { days.push_back(day); });
   }
 
   bool Begin(const std::string& id) {
@@ -31,6 +31,7 @@ class Purchases : public ServicesTest {
 
   std::vector<std::string> answers;
   std::vector<int> days;
+  engine::Tracked listener;  ///< The events outlive the test; their handlers end with it.
 };
 
 TEST_F(Purchases, AreReportedInOrder) {

@@ -11,7 +11,7 @@ namespace prefs = engine::prefs;
 class RemoteConfiguration : public ServicesTest {
  protected:
   RemoteConfiguration() {
-    FIRhelper::CBGetconfig.Subscribe(nullptr, [this] { ++parses; });
+    FIRhelper::CBGetconfig.Subscribe(&listener, [this] { ++parses; });
   }
 
   void LaunchWith(std::string_view document) {
@@ -22,6 +22,7 @@ class RemoteConfiguration : public ServicesTest {
 
   FakeAds ads;
   int parses = 0;
+  engine::Tracked listener;  ///< The event outlives the test; its handler ends with it.
 };
 
 TEST_F(RemoteConfiguration, TheExampleReachesEveryDestination) {

@@ -2,6 +2,7 @@
 
 #include "ads/ads_helper.h"
 #include "ads/ads_process_cb.h"
+#include "platform/scene/scene.h"
 #include "platform/text/strings.h"
 #include "services/analytics/fir_helper.h"
 #include "services/device/game_helper.h"
@@ -50,6 +51,7 @@ void RaiseConsent(std::string_view message, Bridge::Consent kind, Text text) {
   Bridge::CBRequestGDPR.Raise(kind, valid);
 }
 
+const bool kCleared = engine::Scene::WhenCleared([] { GameAdsHelperBridge::isFirst = true; });
 }  // namespace
 
 void GameAdsHelperBridge::OnWake() {

@@ -10,9 +10,20 @@
 #include "battle/teams/team.h"
 #include "platform/draw/camera.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 
 namespace quillmar {
+namespace {
+
+/// The next battle is set up afresh, on a scaled clock that starts again at zero.
+const bool kCleared = engine::Scene::WhenCleared([] {
+  Battlefield::GameType = GAME_TYPE::CAMPAIGN;
+  Battlefield::IsFullyInitialized = Battlefield::IsGameCompleted = false;
+  Battlefield::timeStartLevel = 0;
+});
+
+}  // namespace
 
 using engine::Object;
 using engine::Vec2;

@@ -11,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/scene.h"
 #include "platform/skeleton/skeleton.h"
 
 namespace quillmar {
@@ -29,6 +30,8 @@ constexpr float kSwooshSeconds = 0.5f;
 constexpr float kCorpseSeconds = 25;
 const engine::Name kSwooshSlot = "Swoosh";
 
+/// The tick is on the scaled clock, which starts again at zero.
+const bool kCleared = engine::Scene::WhenCleared([] { Unit::lastHealthRegenTime = 0; });
 }  // namespace
 
 // clang-format off

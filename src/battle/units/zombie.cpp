@@ -6,6 +6,7 @@
 #include "data/campaign/reduvaz_avoza_data.h"
 #include "platform/core/random.h"
 #include "platform/physics/body.h"
+#include "platform/scene/scene.h"
 #include "platform/skeleton/skeleton.h"
 
 namespace quillmar {
@@ -27,6 +28,10 @@ constexpr float kCrawlGraceSeconds = 1.5f;
 constexpr float kLongestSilenceSeconds = 20;
 constexpr SoundCue kGroanCue{1, SoundCue::kAnywhere, 60, MixerGroup::DUCK2};
 
+/// Shared, so that the horde groans now and then however large it is. On the scaled clock, which starts again at
+/// zero.
+float nextZombieWalkingNoiseTime = 0;
+const bool kCleared = engine::Scene::WhenCleared([] { nextZombieWalkingNoiseTime = 0; });
 }  // namespace
 
 void Zombie::Describe(engine::Fields& fields) {

@@ -94,9 +94,6 @@ class Zombie : public Unit, public ZombieState {
   void Groan() const;
   void RangedHit();
   bool OwnsRunningChannel() const;
-
-  /// Shared, so that the horde groans now and then however large it is.
-  static inline float nextZombieWalkingNoiseTime = 0;
 };
 
 }  // namespace quillmar

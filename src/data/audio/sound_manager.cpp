@@ -6,6 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/draw/camera.h"
 #include "platform/scene/prefab.h"
+#include "platform/scene/scene.h"
 
 namespace quillmar {
 namespace {
@@ -24,6 +25,7 @@ engine::AudioClip PickVariant(const SoundManager& manager, std::string_view soun
   return variants[engine::Random::Cosmetic().Range(0, static_cast<int>(variants.size()))];
 }
 
+const bool kCleared = engine::Scene::WhenCleared([] { SoundManager::hasInit = SoundManager::hasLoaded = false; });
 }  // namespace
 
 void SoundManager::Describe(engine::Fields& fields) {

@@ -2,8 +2,18 @@
 
 #include "data/audio/sound_manager.h"
 #include "foundation/prefs/player_prefs_util.h"
+#include "platform/scene/scene.h"
 
 namespace quillmar {
+namespace {
+
+bool isMusicEnabled = true;
+bool isEffectsEnabled = true;
+bool isLoaded = false;
+/// Read again from the preferences of the next run.
+const bool kCleared = engine::Scene::WhenCleared([] { isLoaded = false; });
+
+}  // namespace
 
 void SoundSettingsData::Load() {
   if (isLoaded) return;

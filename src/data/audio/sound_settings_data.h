@@ -14,11 +14,6 @@ class SoundSettingsData {
   static void SetMusicEnabled(bool value);
   static void SetEffectsEnabled(bool value);
   static std::string_view GetAudioMixerSnapshotName();
-
- private:
-  static inline bool isMusicEnabled = true;
-  static inline bool isEffectsEnabled = true;
-  static inline bool isLoaded = false;
 };
 
 }  // namespace quillmar

@@ -4,6 +4,7 @@
 #include "data/profile/profile_manager.h"
 #include "data/storage/stored.h"
 #include "platform/core/random.h"
+#include "platform/scene/scene.h"
 #include "platform/text/terms.h"
 
 namespace quillmar {
@@ -82,6 +83,16 @@ const bool kSlotsDeclared = [] {
     stored::DeclareRecord<Slot>(SlotKey(slot));
   return true;
 }();
+/// A run of the game starts with no slot loaded.
+const bool kCleared = engine::Scene::WhenCleared([] {
+  CampaignData::level = CampaignData::selectedLevel = 1;
+  CampaignData::finishedCampaignLevelSelected = CampaignData::kLevelCount + 1;
+  CampaignData::isTrackingTotalPlayTime = CampaignData::isCampaignFinished = false;
+  CampaignData::hasShownAttackTip = CampaignData::hasShownDefendTip = CampaignData::isLoaded = false;
+  CampaignData::totalTime = CampaignData::time = 0;
+  CampaignData::difficulty = 0;
+  CampaignData::saveSlotIndex = CampaignData::CAMPAIGN_SAVE_SLOT;
+});
 }  // namespace
 
 CampaignData CampaignData::data;

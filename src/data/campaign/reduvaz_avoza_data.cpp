@@ -7,6 +7,7 @@
 #include "foundation/sdk.h"
 #include "platform/core/log.h"
 #include "platform/core/saturating.h"
+#include "platform/scene/scene.h"
 #include "services/analytics/fir_helper.h"
 
 namespace quillmar {
@@ -27,6 +28,7 @@ constexpr std::string_view kUnitsSeenKey = "reduvazAvoza_unitsSeen";
 
 const bool kDeclared = stored::DeclareRecord<ReduvazAvozaData::Units>(std::string(kUnitsKey)) &&
                        stored::DeclareRecord<ReduvazAvozaData::UnitsSeen>(std::string(kUnitsSeenKey));
+const bool kCleared = engine::Scene::WhenCleared([] { ReduvazAvozaData::daysSurvivedInLastRun = 0; });
 }  // namespace
 
 int ReduvazAvozaData::_currentDay() { return engine::prefs::GetInt(kCurrentDayKey); }

@@ -5,6 +5,7 @@
 #include "data/storage/stored.h"
 #include "foundation/prefs/sprefs.h"
 #include "platform/core/log.h"
+#include "platform/scene/scene.h"
 
 namespace quillmar {
 namespace {
@@ -67,6 +68,12 @@ bool TryRestore() {
   }
 }
 
+/// A run of the game starts with nothing loaded.
+const bool kCleared = engine::Scene::WhenCleared([] {
+  ShopData::gems = 0;
+  ShopData::hasDisabledAds = ShopData::isLoaded = false;
+  ShopData::inventory.clear();
+});
 }  // namespace
 
 ShopData ShopData::data;

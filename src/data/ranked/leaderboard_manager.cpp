@@ -6,6 +6,7 @@
 #include "data/server/game_server.h"
 #include "data/storage/stored.h"
 #include "data/units/team_manager.h"
+#include "platform/scene/scene.h"
 #include "platform/text/wall_clock.h"
 
 namespace quillmar {
@@ -35,6 +36,10 @@ const bool kDeclared = [] {
   }
   return true;
 }();
+const bool kCleared = engine::Scene::WhenCleared([] {
+  LeaderboardManager::LastTimeCachedPowerLeaderboard = LeaderboardManager::LastTimeCachedStarLeaderboard =
+      engine::DateTime();
+});
 }  // namespace
 
 void LeaderboardManager::OnWake() {

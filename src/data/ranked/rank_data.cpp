@@ -5,6 +5,7 @@
 #include "data/campaign/campaign_data.h"
 #include "data/storage/stored.h"
 #include "platform/core/random.h"
+#include "platform/scene/scene.h"
 
 namespace quillmar {
 namespace {
@@ -40,6 +41,13 @@ struct Record {
 };
 
 const bool kDeclared = stored::DeclareRecord<Record>(std::string(kRecordKey));
+/// A run of the game starts with nothing loaded.
+const bool kCleared = engine::Scene::WhenCleared([] {
+  RankData::rankPoint = RankData::kStartingRankPoint;
+  RankData::rankDiffModifiersList.clear();
+  RankData::loseStreak = RankData::winStreak = 0;
+  RankData::isLoaded = false;
+});
 }  // namespace
 
 RankData RankData::data;

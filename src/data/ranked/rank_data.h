@@ -36,7 +36,8 @@ class RankData {
     void Describe(engine::Fields& fields);
   };
 
-  static inline int rankPoint = 1000;
+  static constexpr int kStartingRankPoint = 1000;
+  static inline int rankPoint = kStartingRankPoint;
   /// Indexes into `rankDifficultyModifiers`, oldest first.
   static inline std::vector<int> rankDiffModifiersList;
   static inline int loseStreak = 0;

@@ -5,6 +5,7 @@
 #include "data/storage/stored.h"
 #include "foundation/sdk.h"
 #include "platform/core/log.h"
+#include "platform/scene/scene.h"
 #include "platform/text/format.h"
 #include "platform/text/terms.h"
 #include "platform/text/wall_clock.h"
@@ -83,6 +84,17 @@ void AwardCrown() {
 }
 
 const bool kDeclared = stored::DeclareRecord<Record>(std::string(kRecordKey));
+/// A run of the game starts with no tournament loaded.
+const bool kCleared = engine::Scene::WhenCleared([] {
+  TournamentData::crownsNormal = TournamentData::crownsHard = TournamentData::crownsInsane = 0;
+  TournamentData::avatar = TournamentData::kFirstAvatar;
+  TournamentData::tier = TournamentData::NUM_ROUNDS;
+  TournamentData::isLoaded = TournamentData::hasStarted = TournamentData::shouldShowWinLoss = false;
+  TournamentData::lastTournamentFinishTime = 0;
+  TournamentData::difficulty = 0;
+  TournamentData::tournamentTree.clear();
+  TournamentData::roundLevels.clear();
+});
 }  // namespace
 
 TournamentData TournamentData::data;

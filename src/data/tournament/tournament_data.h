@@ -38,7 +38,8 @@ class TournamentData {
   static inline int crownsNormal = 0;
   static inline int crownsHard = 0;
   static inline int crownsInsane = 0;
-  static inline std::string avatar = "Miner";
+  static constexpr std::string_view kFirstAvatar = "Miner";
+  static inline std::string avatar{kFirstAvatar};
   /// The player's round: 4 is the first, 1 the final, 0 the crown.
   static inline int tier = NUM_ROUNDS;
   static inline bool isLoaded = false;

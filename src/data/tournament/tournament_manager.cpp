@@ -4,6 +4,7 @@
 #include "data/server/game_server.h"
 #include "data/storage/stored.h"
 #include "data/tournament/tournament_tables.h"
+#include "platform/scene/scene.h"
 #include "platform/text/wall_clock.h"
 
 namespace quillmar {
@@ -23,6 +24,8 @@ constexpr std::string_view kStoredLastSeasonEndTimeKey = "tournament_last_season
 
 const bool kDeclared = stored::DeclareLong(std::string(kStoredInitializeTimeKey)) &&
                        stored::DeclareLong(std::string(kStoredLastSeasonEndTimeKey));
+const bool kCleared = engine::Scene::WhenCleared(
+    [] { TournamentManager::InitializeTime = TournamentManager::LastSeasonEndTime = engine::DateTime(); });
 }  // namespace
 
 void TournamentManager::OnWake() {

@@ -7,6 +7,7 @@
 #include "foundation/text/json_decoder.h"
 #include "foundation/text/text_mutil.h"
 #include "platform/core/log.h"
+#include "platform/scene/scene.h"
 #include "platform/storage/prefs.h"
 #include "platform/text/strings.h"
 #include "platform/text/terms.h"
@@ -38,6 +39,8 @@ void CheckLanguageFile(const std::string& path) {
 
 const bool kChecked = engine::RegisterContentCheck("Langs/*", CheckLanguageFile);
 const bool kHooked = (engine::Text::SetLocalizer(Localize), true);
+/// No language is chosen until the next text asks for one, perhaps from other content.
+const bool kCleared = engine::Scene::WhenCleared([] { MutilLanguage::Instance() = MutilLanguage(); });
 
 std::string ChosenLanguage() {
   std::string code = engine::prefs::GetString(kLanguageKey, MutilLanguage::langDefault);

@@ -6,6 +6,7 @@
 #include "foundation/seam.h"
 #include "foundation/web/api_manager.h"
 #include "platform/core/saturating.h"
+#include "platform/scene/scene.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
@@ -37,6 +38,10 @@ constexpr std::int64_t kLongEnough = 3 * engine::TimeSpan::kDay;
 std::string QueuePath() { return engine::data_folder::PathOf("log.dat"); }
 std::int64_t Now() { return sdk::Seam::Get().currentTimeMilisReal(); }
 
+std::unique_ptr<LogEventApi> theLogEventApi;
+/// The queue is read again, from the data folder of the next run.
+const bool kCleared = engine::Scene::WhenCleared([] { theLogEventApi.reset(); });
+
 }  // namespace
 
 std::optional<ObjectLog> ObjectLog::fromData(std::string_view sdata) {
@@ -54,8 +59,8 @@ std::string ObjectLog::toString() const {
 }
 
 LogEventApi& LogEventApi::Instance() {
-  static LogEventApi instance;
-  return instance;
+  if (!theLogEventApi) theLogEventApi.reset(new LogEventApi);
+  return *theLogEventApi;
 }
 
 void LogEventApi::logLogin() {

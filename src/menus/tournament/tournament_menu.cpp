@@ -10,6 +10,7 @@
 #include "menus/tournament/portraits.h"
 #include "menus/tournament/tournament_gems.h"
 #include "platform/input/input.h"
+#include "platform/scene/scene.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -22,6 +23,7 @@ using State = TournamentData::STATE;
 
 const bool kRegistered = engine::Register<TournamentMenu>();
 
+const bool kCleared = engine::Scene::WhenCleared([] { TournamentMenu::previousMainMenu = false; });
 }  // namespace
 
 void TournamentMenu::Open() {

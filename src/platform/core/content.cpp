@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/scene/scene.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,7 @@ std::map<std::string, std::function<void(const std::string&)>>& Checks() {
 }
 
 int errorCount = 0;
+const bool kCleared = Scene::WhenCleared([] { errorCount = 0; });
 
 bool StaysInside(const fs::path& relative) {
   return relative.is_relative() && std::find(relative.begin(), relative.end(), "..") == relative.end();

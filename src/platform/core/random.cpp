@@ -1,9 +1,17 @@
 #include "platform/core/random.h"
 
+#include "platform/scene/scene.h"
+
 namespace engine {
 namespace {
 
-constinit RandomStream game(1), cosmetic(2);
+constexpr RandomStream kGameAtStart(1), kCosmeticAtStart(2);
+constinit RandomStream game = kGameAtStart, cosmetic = kCosmeticAtStart;
+
+const bool kCleared = Scene::WhenCleared([] {
+  game = kGameAtStart;
+  cosmetic = kCosmeticAtStart;
+});
 
 }  // namespace
 

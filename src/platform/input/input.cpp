@@ -117,7 +117,8 @@ InputState& State() {
 }
 
 const bool kHooked = Scene::AtStage(Stage::kInput, [] { State().BeginFrame(); }) &&
-                     Scene::AtStage(Stage::kPhysicsStepEnd, [] { State().MarkSeen(); });
+                     Scene::AtStage(Stage::kPhysicsStepEnd, [] { State().MarkSeen(); }) &&
+                     Scene::WhenCleared([] { State() = InputState{}; });
 
 Key After(Key first, std::ptrdiff_t steps) { return static_cast<Key>(static_cast<int>(first) + steps); }
 

@@ -18,6 +18,7 @@ struct State {
   std::vector<Ref<Component>> unstarted;
   std::vector<std::unique_ptr<Object>> destroyed;
   std::array<std::vector<void (*)()>, static_cast<int>(Stage::kFrameEnd) + 1> stages;
+  std::vector<void (*)()> resets;
 };
 
 State& TheState() {
@@ -169,6 +170,19 @@ void Scene::Shutdown() {
   while (Root().childCount() > 0) Root().children().back()->Destroy();
   FreeDestroyed();
   RunStage(Stage::kSave);
+}
+
+void Scene::Clear() {
+  while (Root().childCount() > 0) Root().children().back()->Destroy();
+  FreeDestroyed();
+  TheState().unstarted.clear();
+  Time::Restart();
+  for (const auto reset : TheState().resets) reset();
+}
+
+bool Scene::WhenCleared(void (*reset)()) {
+  TheState().resets.push_back(reset);
+  return true;
 }
 
 bool PathEndsWith(const Object& object, std::string_view path) {

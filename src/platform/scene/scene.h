@@ -62,6 +62,12 @@ class Scene {
   static void SetApplicationPaused(bool paused);
   /// Tells the components that the application quits, destroys every object and runs the last save.
   static void Shutdown();
+  /// Destroys and frees every object at once, with no quit, and starts the clocks and every system that registered
+  /// with WhenCleared afresh: the process then runs as if it had just started. Tests run one after another this way.
+  static void Clear();
+  /// Adds how a system that keeps state beside the scene starts afresh on Clear, in the order of registering:
+  /// `const bool kCleared = Scene::WhenCleared(Forget);`
+  static bool WhenCleared(void (*reset)());
 
  private:
   friend class Component;

@@ -23,6 +23,13 @@ void Time::BeginFrame() {
   delta = frameDelta = static_cast<float>(length);
 }
 
+void Time::Restart() {
+  frame = physicsSteps = 0;
+  scaled = 0;
+  now = delta = frameDelta = 0;
+  scale = 1;
+}
+
 bool Time::NextPhysicsStep() {
   const double next = static_cast<double>(physicsSteps + 1) * kStep;
   const bool due = next <= scaled + kSlack;

@@ -36,6 +36,8 @@ class Time {
   friend class Scene;
 
   static void BeginFrame();
+  /// Back to frame 0 at scale 1. Holds are left to their owners.
+  static void Restart();
   /// Moves into the next physics step that is due; false, and back to the frame's time, when none is.
   static bool NextPhysicsStep();
 

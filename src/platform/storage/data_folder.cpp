@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/scene/scene.h"
 #include "platform/storage/files.h"
 
 namespace engine::data_folder {
@@ -56,6 +57,15 @@ struct TemporaryFolder {
 
 std::string openedPath;
 std::unique_ptr<FolderLock> lock;
+/// Made when first needed.
+std::unique_ptr<TemporaryFolder> temporary;
+
+/// A fresh temporary folder next time, and no folder opened or locked.
+const bool kCleared = Scene::WhenCleared([] {
+  openedPath.clear();
+  lock.reset();
+  temporary.reset();
+});
 
 }  // namespace
 
@@ -77,8 +87,8 @@ void Open(const std::string& path) {
 
 const std::string& Path() {
   if (!openedPath.empty()) return openedPath;
-  static const TemporaryFolder temporary;
-  return temporary.path;
+  if (!temporary) temporary = std::make_unique<TemporaryFolder>();
+  return temporary->path;
 }
 
 std::string PathOf(std::string_view relativePath) {

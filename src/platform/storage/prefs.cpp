@@ -15,6 +15,8 @@ namespace engine::prefs {
 namespace {
 
 const bool kHooked = Scene::AtStage(Stage::kSave, Commit);
+void Forget();
+const bool kCleared = Scene::WhenCleared(Forget);
 
 constexpr int kFramesBetweenRetries = 60;
 
@@ -50,6 +52,10 @@ Store& TheStore() {
   static Store store;
   return store;
 }
+
+/// Back to the entries in memory only, with nothing to tell, as before Open. Nothing is written. The check stays: its
+/// owner sets it once, as the program starts.
+void Forget() { TheStore() = Store(); }
 
 template <class T>
 const T* Find(std::string_view key) {

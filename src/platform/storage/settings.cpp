@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/core/content.h"
+#include "platform/scene/scene.h"
 #include "platform/storage/files.h"
 #include "platform/text/strings.h"
 
@@ -86,6 +87,10 @@ void CheckDefaults(const std::string& path) {
 }
 
 const bool kChecked = RegisterContentCheck(std::string(kDefaultsPath), CheckDefaults);
+/// Every setting reads as its default again.
+const bool kCleared = Scene::WhenCleared([] {
+  for (auto& [name, setting] : Declarations()) setting.value.reset();
+});
 const Setting<bool> kDeveloper{"developer", "Switches on cheat keys and debug panels."};
 
 }  // namespace
@@ -99,6 +104,8 @@ SettingBase::SettingBase(std::string_view name, std::string_view help, Value kin
     throw std::logic_error(fmt::format("the setting \"{}\" is declared twice", name));
   }
 }
+
+SettingBase::~SettingBase() { Declarations().erase(name); }
 
 const Value& SettingBase::Current() const {
   std::optional<Value>& value = Declarations().at(name).value;

@@ -41,6 +41,8 @@ class SettingBase {
  public:
   SettingBase(const SettingBase&) = delete;
   SettingBase& operator=(const SettingBase&) = delete;
+  /// A setting that ends is no longer declared, so that it can be declared again.
+  ~SettingBase();
 
  protected:
   SettingBase(std::string_view name, std::string_view help, settings::Value kind, std::vector<std::string> choices,

@@ -1,6 +1,7 @@
 #include "platform/text/terms.h"
 
 #include "platform/core/fields.h"
+#include "platform/scene/scene.h"
 
 namespace engine::terms {
 namespace {
@@ -12,6 +13,7 @@ const bool kChecked = RegisterTable<Table>("Terms/*");
 constexpr std::string_view kDefaultLanguage = "default";
 
 std::optional<Table> current;
+const bool kCleared = Scene::WhenCleared([] { current.reset(); });  // the content may differ next time
 
 }  // namespace
 

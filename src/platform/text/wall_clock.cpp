@@ -3,11 +3,18 @@
 #include <chrono>
 #include <optional>
 
+#include "platform/scene/scene.h"
+
 namespace engine::wall_clock {
 namespace {
 
 std::optional<DateTime> stoppedAt;
 double advancedSeconds = 0;
+
+const bool kCleared = Scene::WhenCleared([] {
+  stoppedAt.reset();
+  advancedSeconds = 0;
+});
 
 DateTime SystemTime() {
   const auto elapsed = std::chrono::system_clock::now().time_since_epoch();

@@ -3,6 +3,7 @@
 #include "foundation/scene/main_thread_dispatcher.h"
 #include "foundation/util/sdk_util.h"
 #include "platform/outside/analytics.h"
+#include "platform/scene/scene.h"
 #include "platform/storage/prefs.h"
 #include "services/ads_seam.h"
 #include "services/device/game_helper.h"
@@ -16,6 +17,14 @@ using engine::Analytics;
 using engine::RemoteConfig;
 
 const bool kRegistered = engine::Register<FIRhelper>();
+/// Waiting events and the remote figures belong to one run of the game.
+const bool kCleared = engine::Scene::WhenCleared([] {
+  FIRhelper::listWaitLog.clear();
+  FIRhelper::isFetchConfig = FIRhelper::dependencyStatus = 0;
+  FIRhelper::ValueDailyAdRevenew = FIRhelper::kDefaultDailyAdRevenue;
+  FIRhelper::AdmobRevenewDivide = FIRhelper::kDefaultRevenueDivide;
+  FIRhelper::isLogAdmobRevenueAppsFlyer = 1;
+});
 
 constexpr float kCountryCheckDelay = 30, kTokenUpdateDelay = 5;
 constexpr const char* kBlockedCountry = "cn";

@@ -77,7 +77,8 @@ class FIRhelper : public FirstInstance<FIRhelper> {
   static inline int isFetchConfig = 0, dependencyStatus = 0;
 
   static constexpr std::int64_t kDefaultRevenueDivide = 1'000'000'000;
-  static inline float ValueDailyAdRevenew = 0.003f;
+  static constexpr float kDefaultDailyAdRevenue = 0.003f;
+  static inline float ValueDailyAdRevenew = kDefaultDailyAdRevenue;
   static inline std::int64_t AdmobRevenewDivide = kDefaultRevenueDivide;
   static inline int isLogAdmobRevenueAppsFlyer = 1;
 

@@ -8,6 +8,7 @@
 #include "platform/net/links.h"
 #include "platform/net/url.h"
 #include "platform/outside/device_plugin.h"
+#include "platform/scene/scene.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "platform/text/strings.h"
@@ -24,6 +25,7 @@ namespace prefs = engine::prefs;
 using plugin::Android::GameHelperAndroid;
 
 const bool kRegistered = engine::Register<GameHelper>();
+const bool kCleared = engine::Scene::WhenCleared([] { GameHelper::isShowCMP = false; });
 const engine::Setting<std::string> kStorePage{"links.storePage",
                                               "The web address of a store page, up to the app's id."};
 const engine::Setting<std::string> kFanPage{"links.fanPage", "The web address of a fan page, up to the page's id."};

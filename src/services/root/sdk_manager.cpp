@@ -10,6 +10,7 @@
 #include "platform/draw/font.h"
 #include "platform/outside/device_plugin.h"
 #include "platform/scene/prefab.h"
+#include "platform/scene/scene.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/settings.h"
 #include "platform/text/strings.h"
@@ -27,6 +28,9 @@ namespace {
 namespace prefs = engine::prefs;
 
 const bool kRegistered = engine::Register<SDKManager>();
+/// Retention is reported once in a run of the game.
+bool isLogRetenrion = false;
+const bool kCleared = engine::Scene::WhenCleared([] { isLogRetenrion = false; });
 const engine::Setting<std::string> kTestDevices{
     "device.testIds", "Devices whose purchases stay out of the analytics, separated by commas."};
 

@@ -123,7 +123,6 @@ class SDKManager : public FirstInstance<SDKManager> {
 
   int statusCheckFollowPlay = 0;
   float duarationPlayLv = 0;
-  static inline bool isLogRetenrion = false;
 };
 
 }  // namespace vormeg::sdk

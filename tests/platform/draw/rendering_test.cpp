@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 #include <deque>
+#include <optional>
+#include <string>
 
 #include "platform/draw/raster/sprite_data.h"
 #include "platform/draw/sprite_renderer.h"
 #include "platform/scene/prefab.h"
 #include "platform/scene/scene.h"
 #include "platform/window/window.h"
+#include "support/clean_state.h"
 
 namespace engine {
 namespace {
@@ -29,7 +32,10 @@ struct CountedPicture : Picture {
 
 class RenderingTest : public testing::Test {
  protected:
-  RenderingTest() { AddContentRoot("tests/platform/draw/content"); }
+  RenderingTest() {
+    AddContentRoot(testing_support::SourcePath("tests/platform/draw/content"));
+    CountedPicture::count = 0;
+  }
   ~RenderingTest() override { Scene::Shutdown(); }
 
   Pixel Centre() { return window.Capture().At(360, 360); }
@@ -109,9 +115,18 @@ TEST_F(RenderingTest, StaysRightWhenOneFrameOverflowsTheAtlas) {
   EXPECT_EQ(CountedPicture::count, settled);
 }
 
-/// The renderer that a machine without OpenGL gets.
+/// The renderer that a machine without OpenGL gets, for the windows of one test.
 struct SoftwareDriver {
-  SoftwareDriver() { setenv("SDL_RENDER_DRIVER", "software", 1); }
+  SoftwareDriver() {
+    if (const char* value = std::getenv(kVariable)) before = value;
+    setenv(kVariable, "software", 1);
+  }
+  SoftwareDriver(const SoftwareDriver&) = delete;
+  SoftwareDriver& operator=(const SoftwareDriver&) = delete;
+  ~SoftwareDriver() { before ? setenv(kVariable, before->c_str(), 1) : unsetenv(kVariable); }
+
+  static constexpr const char* kVariable = "SDL_RENDER_DRIVER";
+  std::optional<std::string> before;
 };
 
 class SoftwareRenderingTest : public SoftwareDriver, public RenderingTest {};

@@ -4,13 +4,14 @@
 
 #include "platform/core/content.h"
 #include "platform/draw/bitmap.h"
+#include "support/clean_state.h"
 
 namespace engine {
 namespace {
 
 class SpriteTest : public testing::Test {
  protected:
-  SpriteTest() { AddContentRoot("tests/platform/draw/content"); }
+  SpriteTest() { AddContentRoot(testing_support::SourcePath("tests/platform/draw/content")); }
 
   static Pixel PixelOf(std::string_view path, int x, int y) { return Sprite::Load(path).ToBitmap().At(x, y); }
 };

@@ -11,6 +11,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::string trace;
+const bool kCleared = Scene::WhenCleared([] { trace.clear(); });
 
 struct Tracer : Component {
   Action onFrame;
@@ -96,6 +97,22 @@ TEST(Scene, ScaleAndHoldStopOnlyScaledTime) {
   tracer.object().SetActive(false);
   Scene::RunFor(0.5f);
   EXPECT_EQ(scaled, 1);
+}
+
+TEST(Scene, ClearEndsEveryObjectAndStartsTheClocksAfresh) {
+  const Ref<Tracer> parent = &Object::Create("parent").Add<Tracer>();
+  const Ref<Tracer> child = &Object::Create("child", &parent->object()).Add<Tracer>();
+  int calls = 0;
+  parent->CallLater("Later", 0.5f, [&] { ++calls; });
+  Scene::RunFor(0.25f);
+  Time::SetScale(0);
+  Scene::Clear();
+  EXPECT_EQ(TakeTrace(), "");  // this file's own state started afresh too
+  EXPECT_FALSE(parent || child);
+  EXPECT_EQ(Scene::Root().childCount(), 0);
+  EXPECT_EQ(std::tuple(Time::Frame(), Time::Now(), Time::Scale()), std::tuple(0, 0.f, 1.f));
+  Scene::RunFor(1);
+  EXPECT_EQ(calls, 0);
 }
 
 Routine Count(int& steps) {

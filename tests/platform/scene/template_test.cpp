@@ -2,6 +2,7 @@
 
 #include "platform/scene/prefab.h"
 #include "platform/scene/scene.h"
+#include "support/clean_state.h"
 #include "support/log_capture.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ const bool kRegistered = Register<Note, Board>();
 
 class TemplateTest : public testing::Test {
  protected:
-  TemplateTest() { AddContentRoot("tests/platform/scene/content"); }
+  TemplateTest() { AddContentRoot(testing_support::SourcePath("tests/platform/scene/content")); }
   testing_support::LogCapture log;
 };
 

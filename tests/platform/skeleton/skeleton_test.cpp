@@ -5,6 +5,7 @@
 #include "platform/draw/draw_list.h"
 #include "platform/draw/painter.h"
 #include "platform/scene/scene.h"
+#include "support/clean_state.h"
 
 namespace engine {
 namespace {
@@ -20,7 +21,7 @@ MATCHER_P2(IsAt, x, y, "") {
 class SkeletonTest : public testing::Test {
  protected:
   static Skeleton& MakePuppet() {
-    AddContentRoot("tests/platform/skeleton/content");
+    AddContentRoot(testing_support::SourcePath("tests/platform/skeleton/content"));
     Skeleton& made = Object::Create("Puppet").Add<Skeleton>();
     made.SetData(SkeletonAsset::Load("puppet/puppet"));
     return made;

@@ -48,5 +48,11 @@ TEST(Settings, ATextMustBeOneOfItsChoices) {
   EXPECT_EQ(outcome.Get(), "lose");
 }
 
+TEST(Settings, OneDeclaredInAScopeEndsWithIt) {
+  { const Setting<int> passing{"test.passing", "Has no default."}; }
+  EXPECT_NO_THROW(settings::Load());
+  EXPECT_NO_THROW(Setting<int>("test.passing", "Declared again."));
+}
+
 }  // namespace
 }  // namespace engine

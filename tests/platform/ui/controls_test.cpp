@@ -21,6 +21,7 @@ using testing::IsEmpty;
 constexpr Vec2 kCentre{640, 360};
 
 std::vector<std::string> heard;
+const bool kCleared = Scene::WhenCleared([] { heard.clear(); });
 
 class UiListener : public Component {
  public:
