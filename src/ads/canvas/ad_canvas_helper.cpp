@@ -10,6 +10,10 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kFormsDeclared =
+    engine::prefs::DeclareEach({"adcanvas_6x5_idx", "cf_adcanvas_alshow", "cf_adcanvas_click", "cf_adcanvas_enable"},
+                               engine::prefs::WholeNumber());
+
 namespace prefs = engine::prefs;
 
 const bool kRegistered = engine::Register<AdCanvasHelper>();

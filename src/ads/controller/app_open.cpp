@@ -11,6 +11,10 @@ namespace prefs = engine::prefs;
 
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach(
+    {"cf_open_ad_level_show", "cf_open_ad_show_firstopen", "cf_open_ad_showat", "mem_gl_count_play"},
+    engine::prefs::WholeNumber());
+
 constexpr int kDefaultFirstLevel = 3;
 
 }  // namespace

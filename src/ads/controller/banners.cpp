@@ -12,6 +12,8 @@ using namespace controller;
 
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach({"android_build_ver_show_bn"}, engine::prefs::WholeNumber());
+
 constexpr float kHealthCheckSeconds = 20, kBaseDpi = 160;
 constexpr std::int64_t kLoadedLasts = 60'000, kRetryAfter = 20'000;
 constexpr std::size_t kShortestHouseBanner = 6, kShortestAddress = 4;

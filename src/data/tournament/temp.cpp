@@ -22,6 +22,9 @@ constexpr std::string_view kStreakKey = "tournament_streak";
 constexpr std::string_view kOpponentKey = "tournament_opponent";
 constexpr std::string_view kStatusKey = "tournament_game_status";
 
+const bool kFormsDeclared = engine::prefs::DeclareEach(
+    {kRankChangeKey, kLastTournamentScoreKey, kTournamentBeforeUpdateScoreKey, kRevengeMatchIdKey, kStreakKey},
+    engine::prefs::WholeNumber());
 const bool kDeclared = stored::DeclareLong(std::string(kLastTimeCachedScoreKey)) &&
                        stored::DeclareRecord<std::optional<UserInfo>>(std::string(kOpponentKey));
 }  // namespace

@@ -17,6 +17,8 @@
 namespace Myapi {
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach({"gameResCountAds"}, engine::prefs::WholeNumber());
+
 using engine::EnumName;
 
 const engine::Setting<std::string> kLogServer{"server.eventLog", "Address of the event log's server."};

@@ -61,6 +61,7 @@ Store& TheStore() {
 struct Forms {
   std::map<std::string, Form, std::less<>> byKey;
   std::vector<std::pair<std::string, Form>> byPrefix;
+  std::vector<std::pair<std::function<bool(std::string_view)>, Form>> byMatch;
   std::vector<std::pair<std::function<std::string()>, Form>> byName;
 };
 
@@ -74,8 +75,17 @@ const Form* FormOf(std::string_view key, bool named) {
   const Forms& forms = TheForms();
   if (const auto form = forms.byKey.find(key); form != forms.byKey.end()) return &form->second;
   if (key.ends_with(kBrokenSuffix)) return nullptr;
+  const Form* longest = nullptr;
+  std::size_t length = 0;
   for (const auto& [prefix, form] : forms.byPrefix) {
-    if (key.starts_with(prefix)) return &form;
+    if (key.starts_with(prefix) && prefix.size() >= length) {
+      longest = &form;
+      length = prefix.size();
+    }
+  }
+  if (longest) return longest;
+  for (const auto& [matches, form] : forms.byMatch) {
+    if (matches(key)) return &form;
   }
   if (named) {
     for (const auto& [name, form] : forms.byName) {
@@ -359,8 +369,18 @@ bool Declare(std::string key, Form form) {
   return true;
 }
 
+bool DeclareEach(std::initializer_list<std::string_view> keys, const Form& form) {
+  for (const std::string_view key : keys) Declare(std::string(key), form);
+  return true;
+}
+
 bool DeclarePrefix(std::string prefix, Form form) {
   TheForms().byPrefix.emplace_back(std::move(prefix), std::move(form));
+  return true;
+}
+
+bool DeclareMatching(std::function<bool(std::string_view key)> matches, Form form) {
+  TheForms().byMatch.emplace_back(std::move(matches), std::move(form));
   return true;
 }
 

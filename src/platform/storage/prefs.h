@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -61,8 +62,13 @@ Form Text(std::function<bool(std::string_view text)> shape);
 
 /// Declares the form of the entry `key`. Declaring it again replaces the form.
 bool Declare(std::string key, Form form);
-/// Declares the form of every entry whose key begins with `prefix` and has no form of its own.
+/// Declares the same form for each of the keys.
+bool DeclareEach(std::initializer_list<std::string_view> keys, const Form& form);
+/// Declares the form of every entry whose key begins with `prefix` and has no form of its own; of several such
+/// prefixes, the longest holds.
 bool DeclarePrefix(std::string prefix, Form form);
+/// Declares the form of every entry whose key `matches` accepts and that has no form by its key or a prefix.
+bool DeclareMatching(std::function<bool(std::string_view key)> matches, Form form);
 /// For an entry whose name can only be known once the settings are read.
 bool Declare(std::function<std::string()> name, Form form);
 

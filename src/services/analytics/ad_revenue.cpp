@@ -13,6 +13,8 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach({"mem_va_of_ad_postfir"}, engine::prefs::WholeNumber());
+
 namespace prefs = engine::prefs;
 using engine::Analytics;
 using engine::InstallAttribution;

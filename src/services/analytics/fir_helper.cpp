@@ -11,6 +11,9 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kFormsDeclared =
+    engine::prefs::DeclareEach({"ad_va_divide", "is_log_admob_va2af"}, engine::prefs::WholeNumber());
+
 namespace prefs = engine::prefs;
 using engine::Analytics;
 using engine::RemoteConfig;

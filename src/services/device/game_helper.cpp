@@ -20,6 +20,9 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kFormsDeclared =
+    engine::prefs::DeclareEach({"cf_open_ad_type", "lv_show_request_idfa"}, engine::prefs::WholeNumber());
+
 namespace prefs = engine::prefs;
 using plugin::Android::GameHelperAndroid;
 

@@ -18,6 +18,9 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kFormsDeclared =
+    engine::prefs::DeclareEach({"mem_idx_promo_ed", "mem_ver_gamepromo"}, engine::prefs::WholeNumber());
+
 namespace prefs = engine::prefs;
 using engine::Json;
 using Game = FIRhelper::PromoGameRef;

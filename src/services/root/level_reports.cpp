@@ -8,6 +8,9 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kFormsDeclared =
+    engine::prefs::DeclareEach({"mem_dif_play_4_log", "mem_lv_play_4_log"}, engine::prefs::WholeNumber());
+
 namespace prefs = engine::prefs;
 using Myapi::LevelPassStatus;
 

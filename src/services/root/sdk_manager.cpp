@@ -24,6 +24,11 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach(
+    {"is_unload_when_lowmem", "mem_day_4new", "mem_gl_count_play", "mem_mediatype", "mem_month_4new", "mem_status_play",
+     "mem_tot_tim_gpla", "mem_ver_app_ins", "mem_year_4new"},
+    engine::prefs::WholeNumber());
+
 namespace prefs = engine::prefs;
 
 const bool kRegistered = engine::Register<SDKManager>();

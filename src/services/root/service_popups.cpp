@@ -13,6 +13,9 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach(
+    {"cf_count_open_checkcon", "cf_lv_checkcon", "is_show_rate", "mem_gl_count_play"}, engine::prefs::WholeNumber());
+
 namespace prefs = engine::prefs;
 
 constexpr float kTabletScale = 0.9f;
