@@ -18,6 +18,8 @@ namespace {
 
 const bool kFormsDeclared =
     engine::prefs::DeclareEach({"cf_fullTimeStart", "cf_open_ad_type"}, engine::prefs::WholeNumber());
+const bool kTextsDeclared = engine::prefs::DeclareEach({"cf_fullNumover", "cf_step_native"},
+                                                       engine::prefs::Text([](std::string_view) { return true; }));
 
 namespace prefs = engine::prefs;
 using Cf = ObjectAdsCf;
