@@ -15,9 +15,10 @@ bool IsOn(std::string_view key) { return PlayerPrefsBase::Instance().getInt(key,
 void Switch(std::string_view key, bool on) { PlayerPrefsBase::Instance().setInt(key, on ? 1 : 0); }
 constexpr std::string_view kMailPrefix = "key_mail_readed";
 
+// Any number of 1 or more reads as on, so each is a whole number rather than a flag of 0 or 1.
 const bool kFormsDeclared =
-    engine::prefs::DeclareEach({kSoundKey, kMusicKey, kSoundFxKey, kVibrateKey}, engine::prefs::Flag()) &&
-    engine::prefs::DeclarePrefix(std::string(kMailPrefix), engine::prefs::Flag());
+    engine::prefs::DeclareEach({kSoundKey, kMusicKey, kSoundFxKey, kVibrateKey}, engine::prefs::WholeNumber()) &&
+    engine::prefs::DeclarePrefix(std::string(kMailPrefix), engine::prefs::WholeNumber());
 
 std::string MailKey(std::string_view id) { return std::string(kMailPrefix) + std::string(id); }
 
