@@ -48,6 +48,7 @@ struct Store {
   std::string path;
   std::optional<Identity> identity;  ///< Of the file that was opened.
   std::optional<Notice> trouble;     ///< What stands in the way of saving, for as long as it does.
+  bool removalTold = false;          ///< The store was removed, and the player has been told.
   int framesToRetry = 0;
   int framesToLook = kFramesBetweenLooks;
   std::deque<Notice> notices;
@@ -321,8 +322,11 @@ bool Save() {
   try {
     obstacle = Obstacle(store);
     if (obstacle == Notice::StoreRemoved) {
-      if (store.trouble != Notice::StoreRemoved) throw WriteBlocked("the saved game was removed", *obstacle);
-      Remake(store);  // at the next try, once the player has been told
+      if (!store.removalTold) {
+        store.removalTold = true;
+        throw WriteBlocked("the saved game was removed", *obstacle);
+      }
+      Remake(store);  // from the next try on, once the player has been told
       obstacle.reset();
     }
     if (store.file && !store.changedKeys.empty()) store.file->Write(store.entries, store.changedKeys);
@@ -340,6 +344,7 @@ bool Save() {
   }
   if (store.trouble) store.notices.push_back(Notice::WriteRecovered);
   store.trouble.reset();
+  store.removalTold = false;
   return true;
 }
 
