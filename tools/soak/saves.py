@@ -71,6 +71,13 @@ def unspoiled_start(playtest, folder, original):
         return game.do("wait 1")
 
 
+def nothing_spoiled(playtest, folder, original):
+    """Every entry as the game itself wrote it reads in its declared form."""
+    state = unspoiled_start(playtest, folder, original)
+    broken = [key for key in state["prefs"] if key.endswith(".broken")]
+    require(not broken and not told(state, "restored") and not told(state, "reset"), f"taken for damaged: {broken}")
+
+
 def spoil_entry(playtest, folder, original, before, control, key, kind):
     garbage = GARBAGE[kind]
     shutil.copytree(original / "data", folder / "data")
@@ -102,8 +109,9 @@ def entry_trials(options, folder):
     control = unspoiled_start(options.playtest, folder / "control", folder)
     shutil.rmtree(folder / "control")
     cases = [(key, kind) for kind in GARBAGE for key in before["prefs"]] if options.long else SAMPLE
-    return [(f"{key.replace('/', '_')}-{kind}", spoil_entry, (folder, before, control, key, kind))
-            for key, kind in cases]
+    spoiled = [(f"{key.replace('/', '_')}-{kind}", spoil_entry, (folder, before, control, key, kind))
+               for key, kind in cases]
+    return [("unspoiled", nothing_spoiled, (folder,)), *spoiled]
 
 
 def truncate_store(playtest, folder, share, with_backup):
