@@ -30,6 +30,12 @@ constexpr std::string_view kTutorialSpinKey = "tutorial_spin";
 constexpr std::string_view kLevelCampaignRandKey = "lv_camp_rand";
 constexpr std::string_view kOwedSpinPrizeKey = "spin_prize_owed";
 
+const bool kFormsDeclared =
+    engine::prefs::Declare(std::string(kFirstLoginKey), engine::prefs::Flag()) &&
+    engine::prefs::DeclareEach({kDailyGiftClaimKey, kCountAdsSpinInDayKey, kCountFreeGoldKey, kTotalDayLoginKey,
+                                kSpinSpecialGiftIndexKey, kTutorialSpinKey, kLevelCampaignRandKey},
+                               engine::prefs::WholeNumber());
+
 /// What the stored prize keeps: the picture is the wheel's, and not needed to pay it.
 struct OwedPrize {
   RES_type typeGift = RES_type::GOLD;

@@ -44,7 +44,8 @@ class Game:
     """One start of the game on `folder`/data. What it is told is kept in `folder`, as a script that replays it, and
     its pictures go there too."""
 
-    def __init__(self, playtest, folder, seed=1, profile=None, allow=(), video="dummy", **process_options):
+    def __init__(self, playtest, folder, seed=1, profile=None, allow=(), video="dummy", launcher=(), **process_options):
+        """`launcher`, when given, is the command that runs in place of `playtest`, with the same arguments."""
         folder.mkdir(parents=True, exist_ok=True)
         stem = folder / f"start{len(list(folder.glob('*.play'))) + 1}"
         self.log_path = stem.with_suffix(".log")
@@ -52,7 +53,7 @@ class Game:
         environment = {**os.environ, "SDL_VIDEODRIVER": video, "SDL_AUDIODRIVER": "dummy", **VIDEO_ENVIRONMENTS[video]}
         environment.pop("SDL_RENDER_DRIVER", None)
         with self.log_path.open("w") as log:
-            self.process = subprocess.Popen([playtest, "--data-dir", folder / "data", "--shots", folder, "-"],
+            self.process = subprocess.Popen([*(launcher or [playtest]), "--data-dir", folder / "data", "--shots", folder, "-"],
                                             env=environment,
                                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log,
                                             **process_options)

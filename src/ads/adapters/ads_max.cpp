@@ -11,6 +11,8 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach({"user_allow_track_ads"}, engine::prefs::WholeNumber());
+
 using engine::AdMediation;
 using engine::MediatedAd;
 

@@ -15,9 +15,14 @@ namespace prefs = engine::prefs;
 
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach(
+    {"mem_ads_count_showFull", "mem_ads_count_showGift", "mem_count_to_show", "point_last_log_vipads"},
+    engine::prefs::WholeNumber());
+
 constexpr std::string_view kFullLeftKey = "mem_ads_count_showFull", kGiftLeftKey = "mem_ads_count_showGift";
 constexpr std::string_view kFullShownKey = "count_full_4_point", kGiftShownKey = "count_gift_4_point";
 constexpr std::string_view kTotalKey = "mem_count_to_show", kLoggedPointsKey = "point_last_log_vipads";
+const bool kShownDeclared = engine::prefs::DeclareEach({kFullShownKey, kGiftShownKey}, engine::prefs::WholeNumber());
 constexpr int kFullPoints = 2, kGiftPoints = 3;
 constexpr int kMostCountedShows = 100'000'000;
 

@@ -10,6 +10,8 @@ using namespace controller;
 
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach({"mem_topen_game"}, engine::prefs::WholeNumber());
+
 const bool kRegistered = engine::Register<AdsHelper>();
 
 constexpr int kFbNetwork = 1, kUnityNetwork = 2, kIronNetwork = 3, kMopbNetwork = 7;

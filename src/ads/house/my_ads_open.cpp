@@ -6,11 +6,15 @@
 #include "foundation/web/image_loader.h"
 #include "platform/net/web.h"
 #include "platform/scene/prefab.h"
+#include "platform/storage/prefs.h"
 #include "services/analytics/fir_helper.h"
 #include "services/root/sdk_manager.h"
 
 namespace vormeg::sdk {
 namespace {
+
+const bool kTextsDeclared =
+    engine::prefs::DeclareEach({"mem_data_myopen_ad"}, engine::prefs::Text([](std::string_view) { return true; }));
 
 const bool kRegistered = engine::Register<MyAdsOpen>();
 

@@ -13,6 +13,8 @@
 namespace quillmar {
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach({"hasSeenPoison"}, engine::prefs::WholeNumber());
+
 using engine::Time;
 
 constexpr float kBurnSeconds = 10;

@@ -26,6 +26,12 @@ constexpr std::string_view kBestDaysKey = "reduvazAvoza_bestDaysSurvived";
 constexpr std::string_view kUnitsKey = "reduvazAvoza_units";
 constexpr std::string_view kUnitsSeenKey = "reduvazAvoza_unitsSeen";
 
+const bool kFormsDeclared =
+    engine::prefs::DeclareEach({kCurrentDayKey, kGoldKey, kZombiesKilledKey, kTotalZombiesKilledKey, kBestDaysKey},
+                               engine::prefs::WholeNumber()) &&
+    engine::prefs::Declare(std::string(kStatueHealthLostKey), engine::prefs::Fraction()) &&
+    engine::prefs::Declare(std::string(kHasBarricadeKey), engine::prefs::Flag()) &&
+    engine::prefs::DeclarePrefix("ReduvazAvozaDiscovered_", engine::prefs::Flag());
 const bool kDeclared = stored::DeclareRecord<ReduvazAvozaData::Units>(std::string(kUnitsKey)) &&
                        stored::DeclareRecord<ReduvazAvozaData::UnitsSeen>(std::string(kUnitsSeenKey));
 const bool kCleared = engine::Scene::WhenCleared([] { ReduvazAvozaData::daysSurvivedInLastRun = 0; });

@@ -13,6 +13,8 @@ std::string FlagKey(UnlockFeatureData::FeatureType type) {
   return "is_unlocked_feature_" + engine::ToLower(engine::EnumName(type));
 }
 
+const bool kFormsDeclared = engine::prefs::DeclarePrefix("is_unlocked_feature_", engine::prefs::Flag());
+
 }  // namespace
 
 bool UnlockFeatureData::UnlockFeature::isUnlocked() const { return stored::GetFlag(FlagKey(featureType)); }

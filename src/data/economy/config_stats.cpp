@@ -33,6 +33,10 @@ constexpr std::string_view kGoldUpgradeLevelKey = "gold_upgrade_level";
 constexpr std::string_view kDefaultGoldPassKey = "default_gold_pass";
 constexpr std::string_view kGoldInMileStoneKey = "gold_in_milestone";
 constexpr std::string_view kGoldRateInMileStoneKey = "gold_rate_in_milestone";
+const bool kFormsDeclared =
+    engine::prefs::DeclareEach({kGoldUpgradeLevelKey, kDefaultGoldPassKey, "unit_default_gold_upgrade",
+                                "unit_default_gem_upgrade", "unit_milestone_gem_upgrade"},
+                               engine::prefs::WholeNumber());
 
 int Reward(const RewardTable& table, int level) {
   const auto count = static_cast<int>(table.size());

@@ -50,6 +50,14 @@ std::string NewGuid() {
 }
 
 const bool kDeclared = stored::DeclareLong(std::string(kLastTimeSaveUserInfoKey));
+const bool kFormsDeclared =
+    engine::prefs::DeclareEach({kCompletedFirstTutorialKey, kCompletedSecondTutorialKey, kCompletedThirdTutorialKey,
+                                kMigrationLevelAndUnlockModeKey},
+                               engine::prefs::Flag()) &&
+    engine::prefs::DeclareEach({kAvatarIdKey, kFrameIdKey, kChapterIndexKey, kChapterPointKey, kThirdTutorialStepKey},
+                               engine::prefs::WholeNumber()) &&
+    engine::prefs::DeclareEach({kIdKey, kNameKey, kTempNameKey},
+                               engine::prefs::Text([](std::string_view) { return true; }));
 }  // namespace
 
 void ProfileManager::OnWake() {

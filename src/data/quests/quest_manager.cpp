@@ -32,6 +32,15 @@ struct Ledger {
 
 constexpr Ledger kDaily{"daily"}, kWeekly{"weekly"}, kAchievement{"achievement"};
 
+// Progress, points and the marks of what was claimed are all whole numbers.
+const bool kFormsDeclared = [] {
+  for (const Ledger& ledger : {kDaily, kWeekly, kAchievement}) {
+    engine::prefs::DeclarePrefix(fmt::format("{}_quest_", ledger.family), engine::prefs::WholeNumber());
+    engine::prefs::DeclarePrefix(ledger.PointsKey(), engine::prefs::WholeNumber());
+  }
+  return true;
+}();
+
 using Milestones = std::vector<QuestManager::MilestoneGift>;
 
 void Add(const std::string& key, int value) { prefs::SetInt(key, engine::SaturatedSum(prefs::GetInt(key), value)); }

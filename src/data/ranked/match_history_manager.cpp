@@ -18,7 +18,8 @@ constexpr std::string_view kHistoryKey = "cached_match_history";
 constexpr std::string_view kOutOfDateKey = "is_match_history_out_of_date";
 constexpr std::size_t kMatchesKept = 20;
 
-const bool kDeclared = stored::DeclareRecord<History>(std::string(kHistoryKey));
+const bool kDeclared = stored::DeclareRecord<History>(std::string(kHistoryKey)) &&
+                       engine::prefs::Declare(std::string(kOutOfDateKey), engine::prefs::Flag());
 }  // namespace
 
 void MatchHistoryManager::GetMatches(std::function<void(const History&)> cb) {

@@ -31,7 +31,8 @@ UserInfo WithRoster(UserInfo user) {
   return user;
 }
 
-const bool kDeclared = stored::DeclareRecord<std::vector<UserInfo>>(std::string(kOpponentsKey));
+const bool kDeclared = stored::DeclareRecord<std::vector<UserInfo>>(std::string(kOpponentsKey)) &&
+                       engine::prefs::Declare(std::string(kCursorKey), engine::prefs::WholeNumber());
 }  // namespace
 
 void MatchMakingManager::OnWake() {

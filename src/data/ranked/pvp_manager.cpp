@@ -23,6 +23,8 @@ constexpr float kPowerPerTenfold = 400;
 constexpr std::string_view kEloKey = "pvp_elo";
 constexpr std::string_view kPvPTotalMatchesKey = "pvp_total_matches";
 constexpr std::string_view kPvPTotalWinMatchesKey = "pvp_total_win_matches";
+const bool kFormsDeclared =
+    engine::prefs::DeclareEach({kEloKey, kPvPTotalMatchesKey, kPvPTotalWinMatchesKey}, engine::prefs::WholeNumber());
 
 }  // namespace
 

@@ -18,35 +18,13 @@ bool Mend(std::string_view key, std::string_view problem, const std::function<vo
   return TakeFromBackup(key, key, prefs::GetString(key), problem, read);
 }
 
-struct Form {
-  std::function<std::string()> name;
-  Reader read;
-};
-
-std::vector<Form>& Forms() {
-  static std::vector<Form> forms;
-  return forms;
+/// The value of an entry kept as text that holds a number in its place; none otherwise. As text, it is read and, when
+/// damaged, kept as any other.
+std::optional<std::string> NumberInPlaceOfText(std::string_view key) {
+  const auto entry = prefs::All().find(key);
+  if (entry == prefs::All().end() || std::holds_alternative<std::string>(entry->second)) return std::nullopt;
+  return prefs::TextOf(entry->second);
 }
-
-/// False for a text entry that a declared form does not read.
-bool Reads(std::string_view key, const prefs::Value& value) {
-  const std::string* text = std::get_if<std::string>(&value);
-  if (!text || text->empty()) return true;
-  for (const Form& form : Forms()) {
-    if (form.name() != key) continue;
-    try {
-      form.read(*text);
-    } catch (const std::runtime_error&) {
-      return false;
-    }
-  }
-  return true;
-}
-
-const bool kChecked = [] {
-  prefs::CheckEntriesWith(Reads);
-  return true;
-}();
 
 struct Truncated {
   int& value;
@@ -85,8 +63,16 @@ bool TakeFromBackup(std::string_view key, std::string_view storedName, std::stri
 }
 
 bool DeclareForm(std::function<std::string()> name, Reader read) {
-  Forms().push_back({std::move(name), std::move(read)});
-  return true;
+  prefs::Form form{prefs::Form::Kind::kText, [read = std::move(read)](const prefs::Value& value) {
+                     try {
+                       read(std::get<std::string>(value));
+                       return true;
+                     } catch (const std::runtime_error&) {
+                       return false;
+                     }
+                   }};
+  form.mendedOnRead = false;  // each reader keeps the damaged text under the name its owner knows
+  return prefs::Declare(std::move(name), std::move(form));
 }
 
 bool DeclareLong(std::string key) {
@@ -96,16 +82,14 @@ bool DeclareLong(std::string key) {
                      });
 }
 
-bool DeclareWholeNumber(std::string key) {
-  return DeclareForm([key] { return key; },
-                     [](const std::string&) { throw std::runtime_error("text in place of a whole number"); });
-}
+bool DeclareWholeNumber(std::string key) { return prefs::Declare(std::move(key), prefs::WholeNumber()); }
 
 bool GetFlag(std::string_view key, bool fallback) { return prefs::GetInt(key, fallback ? 1 : 0) == 1; }
 
 void SetFlag(std::string_view key, bool value) { prefs::SetInt(key, value ? 1 : 0); }
 
 std::int64_t GetLong(std::string_view key, std::int64_t fallback) {
+  if (const std::optional<std::string> damaged = NumberInPlaceOfText(key)) prefs::SetString(key, *damaged);
   const std::string text = prefs::GetString(key);
   if (text.empty()) return fallback;
   if (const auto number = engine::ParseLong(text)) return *number;
@@ -140,6 +124,7 @@ void DescribeTruncated(engine::Fields& fields, std::string_view name, int& value
 }
 
 bool ReadJson(std::string_view key, const std::function<void(const engine::Json&)>& read) {
+  if (const std::optional<std::string> damaged = NumberInPlaceOfText(key)) prefs::SetString(key, *damaged);
   const std::string text = prefs::GetString(key);
   if (text.empty()) return false;
   try {

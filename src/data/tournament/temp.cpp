@@ -22,6 +22,13 @@ constexpr std::string_view kStreakKey = "tournament_streak";
 constexpr std::string_view kOpponentKey = "tournament_opponent";
 constexpr std::string_view kStatusKey = "tournament_game_status";
 
+const bool kFormsDeclared =
+    engine::prefs::DeclareEach(
+        {kRankChangeKey, kLastTournamentScoreKey, kTournamentBeforeUpdateScoreKey, kRevengeMatchIdKey, kStreakKey},
+        engine::prefs::WholeNumber()) &&
+    engine::prefs::Declare(std::string(kStatusKey), engine::prefs::Text([](std::string_view name) {
+                             return engine::ParseEnum<Temp::TournamentGameStatus>(name).has_value();
+                           }));
 const bool kDeclared = stored::DeclareLong(std::string(kLastTimeCachedScoreKey)) &&
                        stored::DeclareRecord<std::optional<UserInfo>>(std::string(kOpponentKey));
 }  // namespace

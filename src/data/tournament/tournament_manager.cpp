@@ -22,6 +22,7 @@ constexpr std::string_view kLockedByAnticheatKey = "tournament_is_locked_by_anti
 constexpr std::string_view kStoredInitializeTimeKey = "tournament_initialize_time";
 constexpr std::string_view kStoredLastSeasonEndTimeKey = "tournament_last_season_end_time";
 
+const bool kFormsDeclared = engine::prefs::Declare(std::string(kLockedByAnticheatKey), engine::prefs::Flag());
 const bool kDeclared = stored::DeclareLong(std::string(kStoredInitializeTimeKey)) &&
                        stored::DeclareLong(std::string(kStoredLastSeasonEndTimeKey));
 const bool kCleared = engine::Scene::WhenCleared(

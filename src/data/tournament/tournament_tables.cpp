@@ -9,6 +9,7 @@ constexpr const char* kRankingPath = "GameData/TournamentRankingData";
 const bool kChecked = engine::RegisterTable<TournamentRankingData>(kRankingPath);
 
 std::string BoughtKey(const std::string& id) { return "is_tournament_shop_item_" + id + "_bought"; }
+const bool kFormsDeclared = engine::prefs::DeclarePrefix("is_tournament_shop_item_", engine::prefs::Flag());
 
 }  // namespace
 

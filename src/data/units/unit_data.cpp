@@ -12,7 +12,10 @@ namespace {
 
 const bool kChecked = engine::RegisterTable<UnitData>("GameData/UnitData");
 
-std::string LevelKey(UnitType kind) { return "level_unit_" + engine::ToLower(engine::EnumName(kind)); }
+constexpr std::string_view kLevelPrefix = "level_unit_";
+const bool kFormsDeclared = engine::prefs::DeclarePrefix(std::string(kLevelPrefix), engine::prefs::WholeNumber());
+
+std::string LevelKey(UnitType kind) { return std::string(kLevelPrefix) + engine::ToLower(engine::EnumName(kind)); }
 
 /// The whole part of `steps` times a share of `base`.
 int Gain(double base, double share, int steps) { return static_cast<int>(base * share * steps); }

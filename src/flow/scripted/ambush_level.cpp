@@ -16,6 +16,8 @@
 namespace quillmar {
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach({"hasSeenTheAmbushTutorial"}, engine::prefs::WholeNumber());
+
 using engine::Time;
 
 const bool kRegistered = engine::Register<AmbushLevel>();

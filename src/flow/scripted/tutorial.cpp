@@ -23,6 +23,8 @@
 namespace quillmar {
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach({"hasSeenTheTutorial"}, engine::prefs::WholeNumber());
+
 using enum UnitType;
 
 const bool kRegistered = engine::Register<Tutorial>();

@@ -21,7 +21,7 @@ void StorageNotices::OnFrame() {
   if (!notice) return;
   message->SetKey(textKeys.at(*notice));
   banner->SetActive(true);
-  if (notice != engine::prefs::Notice::WriteFailed) {
+  if (!engine::prefs::IsWriteFailure(*notice)) {
     CallLater(
         kHideCall, seconds, [this] { banner->SetActive(false); }, engine::Clock::kReal);
   }

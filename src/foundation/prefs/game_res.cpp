@@ -20,6 +20,10 @@ constexpr int kFirstLevel = 1;
 constexpr int kLoggedItemId = 1;
 constexpr std::string_view kCommonLevelName = "cm";
 constexpr std::string_view kLegacyLevelKey = "game_res_level";
+constexpr std::string_view kLevelPrefix = "game_res_lv_";
+
+const bool kFormsDeclared = engine::prefs::DeclarePrefix(std::string(kLevelPrefix), engine::prefs::WholeNumber()) &&
+                            engine::prefs::Declare(std::string(kLegacyLevelKey), engine::prefs::WholeNumber());
 
 PlayerPrefsBase& Prefs() { return PlayerPrefsBase::Instance(); }
 
@@ -29,7 +33,7 @@ std::string NameOf(Level_type type) {
 }
 
 std::string AmountKey(std::string_view name) { return "game_res_" + std::string(name); }
-std::string LevelKey(std::string_view name) { return "game_res_lv_" + std::string(name); }
+std::string LevelKey(std::string_view name) { return std::string(kLevelPrefix) + std::string(name); }
 
 /// A stored amount that is no longer a whole number has been damaged. The amount of the last good start takes its
 /// place when that start's backup holds one; otherwise it starts again. The damaged text is kept, and the player told.

@@ -1,6 +1,7 @@
 #include "foundation/prefs/player_prefs_util.h"
 
 #include "foundation/prefs/player_prefs_base.h"
+#include "platform/storage/prefs.h"
 
 namespace vormeg::sdk {
 namespace {
@@ -12,7 +13,14 @@ constexpr std::string_view kVibrateKey = "key_config_vibrate";
 
 bool IsOn(std::string_view key) { return PlayerPrefsBase::Instance().getInt(key, 1) > 0; }
 void Switch(std::string_view key, bool on) { PlayerPrefsBase::Instance().setInt(key, on ? 1 : 0); }
-std::string MailKey(std::string_view id) { return "key_mail_readed" + std::string(id); }
+constexpr std::string_view kMailPrefix = "key_mail_readed";
+
+// Any number of 1 or more reads as on, so each is a whole number rather than a flag of 0 or 1.
+const bool kFormsDeclared =
+    engine::prefs::DeclareEach({kSoundKey, kMusicKey, kSoundFxKey, kVibrateKey}, engine::prefs::WholeNumber()) &&
+    engine::prefs::DeclarePrefix(std::string(kMailPrefix), engine::prefs::WholeNumber());
+
+std::string MailKey(std::string_view id) { return std::string(kMailPrefix) + std::string(id); }
 
 }  // namespace
 

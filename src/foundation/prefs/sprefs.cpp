@@ -78,7 +78,10 @@ bool SPrefs::GetBool(std::string_view key, bool defaultValue) {
   return engine::ParseInt(Read(BOOL_SALT, key)).value_or(defaultValue ? 1 : 0) != 0;
 }
 
-std::string SPrefs::GetCipherText(std::string_view key) { return engine::prefs::GetString(StoredName(key)); }
+std::string SPrefs::GetCipherText(std::string_view key) {
+  const auto entry = engine::prefs::All().find(StoredName(key));
+  return entry == engine::prefs::All().end() ? std::string() : engine::prefs::TextOf(entry->second);
+}
 
 std::string SPrefs::StoredName(std::string_view key) { return NameFor(STRING_SALT, key); }
 

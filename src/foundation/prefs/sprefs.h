@@ -32,7 +32,8 @@ class SPrefs {
   static float GetFloat(std::string_view key, float defaultValue = 0);
   static bool GetBool(std::string_view key, bool defaultValue = false);
 
-  /// A text entry as it is stored, whether or not it deciphers; empty when there is none.
+  /// A text entry as it is stored, whether or not it deciphers, and a number in its place as text; empty when there is
+  /// none.
   static std::string GetCipherText(std::string_view key);
   /// The name under which a text entry is stored.
   static std::string StoredName(std::string_view key);

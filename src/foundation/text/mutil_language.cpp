@@ -16,6 +16,9 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kTextsDeclared =
+    engine::prefs::DeclareEach({"mem_set_lang"}, engine::prefs::Text([](std::string_view) { return true; }));
+
 constexpr std::string_view kLanguageKey = "mem_set_lang";
 constexpr std::string_view kKeepText = "0d0o";
 constexpr std::array<std::string_view, 4> listCountryChangeFont{"vi", "th", "ja", "ko"};

@@ -16,6 +16,9 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kTextsDeclared =
+    engine::prefs::DeclareEach({"mem_name_player"}, engine::prefs::Text([](std::string_view) { return true; }));
+
 constexpr float kWidestTablet = 1.65f;
 constexpr int kMostWeakMegabytes = 3999;
 constexpr float kUnknownDpi = 264, kTinyDpiFactor = 1.5f;

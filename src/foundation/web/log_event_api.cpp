@@ -18,6 +18,10 @@
 namespace Myapi {
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach({"gameResCountAds"}, engine::prefs::WholeNumber());
+const bool kTextsDeclared =
+    engine::prefs::DeclareEach({"mem_url_log"}, engine::prefs::Text([](std::string_view) { return true; }));
+
 using engine::EnumName;
 
 const engine::Setting<std::string> kLogServer{"server.eventLog", "Address of the event log's server."};

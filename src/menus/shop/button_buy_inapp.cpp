@@ -23,7 +23,10 @@ using sdk::UIExtensions::SetValue;
 
 constexpr int kPurchased = 1;
 
-std::string FirstBuyKey(const std::string& sku) { return "first_buy_" + sku; }
+constexpr std::string_view kFirstBuyPrefix = "first_buy_";
+const bool kFormsDeclared = engine::prefs::DeclarePrefix(std::string(kFirstBuyPrefix), engine::prefs::Flag());
+
+std::string FirstBuyKey(const std::string& sku) { return std::string(kFirstBuyPrefix) + sku; }
 
 /// Whether buying the package again would give nothing new.
 bool IsOwned(const InappHelper& store, const std::string& sku) {

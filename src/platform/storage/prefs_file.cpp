@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "platform/storage/files.h"
 
@@ -41,8 +44,12 @@ class PrefsFile::Statement {
 
   Value Column(int column) const {
     switch (sqlite3_column_type(handle, column)) {
-      case SQLITE_INTEGER:
-        return sqlite3_column_int(handle, column);
+      case SQLITE_INTEGER: {
+        // No entry is written wider than an int; a wider one is kept whole, as text, rather than cut to its low bits.
+        const sqlite3_int64 number = sqlite3_column_int64(handle, column);
+        if (std::in_range<int>(number)) return static_cast<int>(number);
+        return std::to_string(number);
+      }
       case SQLITE_FLOAT:
         return static_cast<float>(sqlite3_column_double(handle, column));
       case SQLITE_NULL:  // how SQLite keeps a NaN
@@ -145,8 +152,18 @@ bool PrefsFile::EndsInsidePage() const {
 void PrefsFile::Execute(const char* sql) { Statement(*this, sql).Run(); }
 
 void PrefsFile::Fail(int code) const {
-  const std::string message = fmt::format("cannot use the saved game {}: {}", path, sqlite3_errstr(code));
+  const int error = database ? sqlite3_system_errno(database.get()) : 0;
+  const std::string message = fmt::format("cannot use the saved game {}: {}{}", path, sqlite3_errstr(code),
+                                          error != 0 ? fmt::format(" ({})", std::strerror(error)) : "");
   if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw DamagedFile(message);
+  // A full disk, a file that may not grow and a quota all leave no room for what is to be written.
+  if ((code & 0xff) == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT) {
+    throw WriteBlocked(message, Notice::DiskFull);
+  }
+  if ((code & 0xff) == SQLITE_READONLY || error == EROFS || error == EACCES || error == EPERM) {
+    throw WriteBlocked(message, Notice::FolderReadOnly);
+  }
+  if (error == ENOENT) throw WriteBlocked(message, Notice::StoreRemoved);
   throw std::runtime_error(message);
 }
 

@@ -16,7 +16,14 @@ struct DamagedFile : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// The SQLite file behind the preferences. Every operation throws DamagedFile or std::runtime_error when it fails.
+/// The file cannot be written for now, for a cause the player can be told of.
+struct WriteBlocked : std::runtime_error {
+  WriteBlocked(const std::string& message, Notice cause) : std::runtime_error(message), cause(cause) {}
+  Notice cause;  ///< DiskFull, FolderReadOnly or StoreRemoved
+};
+
+/// The SQLite file behind the preferences. Every operation throws DamagedFile, WriteBlocked or std::runtime_error when
+/// it fails.
 class PrefsFile {
  public:
   enum class Access { kWrite, kReadOnly };

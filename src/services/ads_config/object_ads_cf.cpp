@@ -16,6 +16,11 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kFormsDeclared =
+    engine::prefs::DeclareEach({"cf_fullTimeStart", "cf_open_ad_type"}, engine::prefs::WholeNumber());
+const bool kTextsDeclared = engine::prefs::DeclareEach({"cf_fullNumover", "cf_step_native"},
+                                                       engine::prefs::Text([](std::string_view) { return true; }));
+
 namespace prefs = engine::prefs;
 using Cf = ObjectAdsCf;
 
@@ -81,6 +86,14 @@ const Entry<std::string, std::string_view> kTexts[] = {
     {Group::kFull, &Cf::excluseFullrunning, "cf_full_excluse_run", AppConfig::defaultExcluseFull},
     {Group::kGift, &Cf::stepShowGift, "cf_step_gift", AppConfig::defaultStepGift},
 };
+
+const bool kTableDeclared = [] {
+  for (const auto& entry : kNumbers) engine::prefs::Declare(std::string(entry.key), engine::prefs::WholeNumber());
+  for (const auto& entry : kTexts) {
+    engine::prefs::Declare(std::string(entry.key), engine::prefs::Text([](std::string_view) { return true; }));
+  }
+  return true;
+}();
 
 void Save(const Cf& config, Group group) {
   for (const auto& entry : kNumbers)

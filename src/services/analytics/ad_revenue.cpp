@@ -13,6 +13,8 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach({"mem_va_of_ad_postfir"}, engine::prefs::WholeNumber());
+
 namespace prefs = engine::prefs;
 using engine::Analytics;
 using engine::InstallAttribution;
@@ -21,6 +23,8 @@ using engine::Json;
 // The running sums: the plugin network's in scaled micro-units, the others in the currency's unit.
 constexpr const char *kPluginSum = "mem_paid_admob_ltv", *kMediationSum = "mem_paid_max_ltv",
                      *kThirdSum = "mem_paid_iron_ltv";
+const bool kSumsDeclared =
+    engine::prefs::DeclareEach({kPluginSum, kMediationSum, kThirdSum}, engine::prefs::Fraction());
 constexpr const char* kDollars = "USD";
 
 /// A network that reports in the currency's unit.

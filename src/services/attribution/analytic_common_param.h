@@ -5,6 +5,9 @@
 
 namespace vormeg::sdk {
 
+/// Every count kept for the attribution events is a whole number.
+inline const bool kAnalyticFormsDeclared = engine::prefs::DeclarePrefix("analy_pr_", engine::prefs::WholeNumber());
+
 /// Stored counters. The two of ads go with every event of the first attribution service.
 class AnalyticCommonParam : public FirstInstance<AnalyticCommonParam> {
  public:

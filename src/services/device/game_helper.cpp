@@ -21,6 +21,11 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kFormsDeclared =
+    engine::prefs::DeclareEach({"cf_open_ad_type", "lv_show_request_idfa"}, engine::prefs::WholeNumber());
+const bool kTextsDeclared = engine::prefs::DeclareEach({"key_ads_identify", "mem_countryCode", "mem_languageCode"},
+                                                       engine::prefs::Text([](std::string_view) { return true; }));
+
 namespace prefs = engine::prefs;
 using plugin::Android::GameHelperAndroid;
 

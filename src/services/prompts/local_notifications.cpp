@@ -8,6 +8,8 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach({"mem_ver_data_noti"}, engine::prefs::WholeNumber());
+
 using plugin::Android::GameHelperAndroid;
 
 constexpr const char* kDataSet = "LocalNotify/Android/dataNotify";

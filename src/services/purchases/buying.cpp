@@ -14,6 +14,9 @@
 namespace vormeg::sdk {
 namespace {
 
+/// Set for good by a purchase of ad removal, and read where ads are chosen.
+const bool kRemovalDeclared = engine::prefs::Declare("key_mem_rm_ads", engine::prefs::Flag());
+
 /// How long an unanswered purchase blocks the next.
 constexpr std::int64_t kOpenPurchaseSeconds = 1200;
 constexpr std::size_t kLongestEventId = 25;

@@ -8,6 +8,9 @@
 namespace vormeg::sdk {
 namespace {
 
+/// The days of a daily pack and the mark of a first purchase; all whole numbers.
+const bool kFormsDeclared = engine::prefs::DeclarePrefix("iap_", engine::prefs::WholeNumber());
+
 using engine::Json;
 
 /// Visits the entries of "key:value,key:value" until one fails.

@@ -1,5 +1,7 @@
 #include "services/purchases/handle_sub.h"
 
+#include <algorithm>
+
 #include "foundation/util/sdk_util.h"
 #include "platform/storage/prefs.h"
 #include "platform/text/format.h"
@@ -22,6 +24,27 @@ constexpr int kExpiredCount = 300;
 std::int64_t Now() { return GameHelper::CurrentTimeMilisReal() / TimeSpan::kSecond; }
 std::int64_t Seconds(engine::DateTime date) { return date.UnixMilliseconds() / TimeSpan::kSecond; }
 
+constexpr std::string_view kDatesSuffix = "_date", kCountSuffix = "_countRcv", kStatusSuffix = "_status";
+
+/// Three decimal numbers between commas: the purchase, the expiry and the last day paid.
+bool AreDates(std::string_view text) {
+  const auto pieces = engine::Split(text, ",");
+  return pieces.size() == 3 &&
+         std::ranges::all_of(pieces, [](const std::string& piece) { return engine::ParseLong(piece).has_value(); });
+}
+
+/// The entries of a subscription are named after its package; a status is one only beside the dates of the same.
+const bool kFormsDeclared =
+    prefs::DeclareMatching([](std::string_view key) { return key.ends_with(kDatesSuffix); }, prefs::Text(AreDates)) &&
+    prefs::DeclareMatching([](std::string_view key) { return key.ends_with(kCountSuffix); }, prefs::WholeNumber()) &&
+    prefs::DeclareMatching(
+        [](std::string_view key) {
+          return key.ends_with(kStatusSuffix) &&
+                 prefs::HasKey(std::string(key.substr(0, key.size() - kStatusSuffix.size())) +
+                               std::string(kDatesSuffix));
+        },
+        prefs::WholeNumber());
+
 /// A subscription first heard of from the store counts its past days as handled.
 void Adopt(SubResultOb& sub) {
   sub.countRcv = std::max(SdkUtil::SubDay(Now(), sub.purchaseDate), 0);
@@ -43,7 +66,10 @@ SubResultOb::SubResultOb(const PkgObject& pkg)
     : skuId(pkg.id), objInapp(&pkg), purchaseDate(Now()), purchaseExpire(purchaseDate), dayDailyRcv(purchaseDate) {}
 
 void SubResultOb::loadData() {
-  const auto pieces = engine::Split(prefs::GetString(skuId + "_date"), ",");
+  const std::string datesKey = skuId + std::string(kDatesSuffix), countKey = skuId + std::string(kCountSuffix);
+  const auto stored = prefs::All().find(datesKey);
+  const bool damaged = stored != prefs::All().end() && !prefs::Reads(datesKey, stored->second);
+  const auto pieces = engine::Split(prefs::GetString(datesKey), ",");
   std::vector<std::int64_t> times;
   for (const std::string& piece : pieces) {
     if (const auto time = engine::ParseLong(piece)) times.push_back(*time);
@@ -52,19 +78,24 @@ void SubResultOb::loadData() {
     *this = SubResultOb(*objInapp);
     return;
   }
-  statusSub = prefs::GetInt(skuId + "_status");
-  countRcv = prefs::GetInt(skuId + "_countRcv");
+  statusSub = prefs::GetInt(skuId + std::string(kStatusSuffix));
+  countRcv = prefs::GetInt(countKey);
   purchaseDate = times[0];
   purchaseExpire = times[1];
   dayDailyRcv = times[2];
+  // Dates that came back from the backup of the last start may be older than the count of payments. Then a payment was
+  // made since, which may have been today's, so today counts as paid: none is paid twice.
+  const std::optional<prefs::Value> countBefore = damaged ? prefs::FromBackup(countKey) : std::nullopt;
+  const int* paidBefore = countBefore ? std::get_if<int>(&*countBefore) : nullptr;
+  if (damaged && (!paidBefore || *paidBefore < countRcv)) dayDailyRcv = std::max(dayDailyRcv, Now());
   checkExpire();
 }
 
 void SubResultOb::saveData() const {
   const std::string dates = fmt::format("{},{},{}", purchaseDate, purchaseExpire, dayDailyRcv);
-  prefs::SetString(skuId + "_date", dates);
-  prefs::SetInt(skuId + "_countRcv", countRcv);
-  prefs::SetInt(skuId + "_status", statusSub);
+  prefs::SetString(skuId + std::string(kDatesSuffix), dates);
+  prefs::SetInt(skuId + std::string(kCountSuffix), countRcv);
+  prefs::SetInt(skuId + std::string(kStatusSuffix), statusSub);
   engine::LogInfo("vormsdk: inapp HandleSub saveData {} s={}, c={}, d={}", skuId, statusSub, countRcv, dates);
 }
 

@@ -13,6 +13,8 @@
 namespace vormeg::sdk {
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach({"iap_isPurchase"}, engine::prefs::WholeNumber());
+
 namespace files = engine::files;
 using engine::data_folder::PathOf;
 

@@ -8,6 +8,8 @@
 namespace quillmar {
 namespace {
 
+const bool kFormsDeclared = engine::prefs::DeclareEach({"standin_ad_launches"}, engine::prefs::WholeNumber());
+
 const bool kRegistered = engine::Register<LocalOpenAds>();
 
 constexpr std::string_view kLaunchKey = "standin_ad_launches";

@@ -14,6 +14,9 @@
 namespace quillmar {
 namespace {
 
+const bool kTextsDeclared = engine::prefs::DeclareEach({"standin_device_id", "standin_notifications"},
+                                                       engine::prefs::Text([](std::string_view) { return true; }));
+
 namespace prefs = engine::prefs;
 using engine::DateTime;
 using engine::Json;

@@ -25,7 +25,13 @@ const engine::Setting<std::string> kFailure{
 constexpr int kTransactionDigits = 16;
 
 /// Holds the date on which something that is owned was bought.
-std::string ReceiptKey(const Product& product) { return "standin_owned_" + product.definition.id; }
+constexpr std::string_view kReceiptPrefix = "standin_owned_";
+/// A receipt is the date of the purchase.
+const bool kFormsDeclared = engine::prefs::DeclarePrefix(
+    std::string(kReceiptPrefix),
+    engine::prefs::Text([](std::string_view text) { return engine::DateTime::Parse(text).has_value(); }));
+
+std::string ReceiptKey(const Product& product) { return std::string(kReceiptPrefix) + product.definition.id; }
 
 bool IsOwned(const Product& product) {
   return product.subscription ? !product.subscription->expired : engine::prefs::HasKey(ReceiptKey(product));

@@ -1,15 +1,22 @@
 #include "platform/storage/prefs.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <filesystem>
+#include <limits>
+#include <vector>
 
 #include "platform/scene/scene.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
+#include "platform/storage/prefs_file.h"
 
 namespace engine {
 namespace {
@@ -18,6 +25,10 @@ using data_folder::PathOf;
 using prefs::Notice;
 
 void Restart() { prefs::Open(data_folder::Path()); }
+
+void Write(const std::string& key, int value) { prefs::SetInt(key, value); }
+void Write(const std::string& key, float value) { prefs::SetFloat(key, value); }
+void Write(const std::string& key, const std::string& value) { prefs::SetString(key, value); }
 
 /// Leaves a store with 20 gold and a backup with 10.
 void PlayTwice() {
@@ -117,6 +128,101 @@ TEST(Prefs, StartsAfreshWhenTheBackupIsDamagedToo) {
   EXPECT_EQ(prefs::GetInt("gold"), 1);
 }
 
+TEST(Prefs, AMissingOrUnopenableStoreComesBackFromItsBackup) {
+  for (const bool directory : {false, true}) {
+    PlayTwice();
+    std::filesystem::remove(PathOf("prefs.db"));
+    if (directory) std::filesystem::create_directory(PathOf("prefs.db"));
+    Restart();
+    EXPECT_EQ(prefs::GetInt("gold"), 10) << directory;
+    EXPECT_EQ(prefs::TakeNotice(), Notice::MissingRestored);
+    prefs::SetInt("gold", 30);
+    Restart();  // the backup of this start is the restored store, not a blank one
+    EXPECT_EQ(prefs::GetInt("gold"), 30);
+    EXPECT_FALSE(prefs::TakeNotice());
+    std::filesystem::remove(PathOf("prefs.db"));
+    Restart();
+    EXPECT_EQ(prefs::GetInt("gold"), 30);
+    prefs::Close();
+    std::filesystem::remove_all(PathOf("prefs.db.damaged-1"));
+  }
+}
+
+// Each entry's owner declares its form; one that no longer reads in it must not change in silence.
+TEST(Prefs, AnEntryNotInItsDeclaredFormComesBackFromTheBackup) {
+  prefs::Declare("test_bought", prefs::Flag());
+  prefs::Declare("test_level", prefs::WholeNumber());
+  prefs::Declare("test_share", prefs::Fraction());
+  prefs::Declare("test_dates", prefs::Text([](std::string_view text) { return text.find(',') != text.npos; }));
+  prefs::DeclarePrefix("test_seen_", prefs::Flag());
+  const prefs::Entries good{
+      {"test_bought", 1}, {"test_level", 4}, {"test_share", 0.5f}, {"test_dates", "1,2"}, {"test_seen_a", 1}};
+  const std::vector<prefs::Entries> spoiled{{{"test_bought", "abc"},
+                                             {"test_level", "1e999"},
+                                             {"test_share", "half"},
+                                             {"test_dates", "x"},
+                                             {"test_seen_a", 0.5f}},
+                                            {{"test_bought", 2},
+                                             {"test_level", 0.5f},
+                                             {"test_share", std::numeric_limits<float>::quiet_NaN()},
+                                             {"test_dates", 12},
+                                             {"test_seen_a", "\x01{<"}}};
+  for (const prefs::Entries& damage : spoiled) {
+    Restart();
+    for (const auto& [key, value] : good) std::visit([&](const auto& held) { Write(key, held); }, value);
+    Restart();  // its backup holds them
+    for (const auto& [key, value] : damage) std::visit([&](const auto& held) { Write(key, held); }, value);
+    Restart();
+    EXPECT_EQ(prefs::GetInt("test_bought"), 1);
+    EXPECT_EQ(prefs::GetInt("test_level"), 4);
+    EXPECT_EQ(prefs::GetFloat("test_share"), 0.5f);
+    EXPECT_EQ(prefs::GetString("test_dates"), "1,2");
+    EXPECT_EQ(prefs::GetInt("test_seen_a"), 1);
+    EXPECT_EQ(prefs::TakeNotice(), Notice::EntryRestored);
+    EXPECT_FALSE(prefs::TakeNotice());
+    EXPECT_EQ(prefs::GetString("test_bought.broken"), prefs::TextOf(damage.at("test_bought")));
+    EXPECT_TRUE(prefs::HasKey("test_seen_a.broken"));
+  }
+  // Without a good copy in the backup, it starts again, and the player is told that too.
+  prefs::SetString("test_rank", "1e999");
+  prefs::Declare("test_rank", prefs::WholeNumber());
+  EXPECT_EQ(prefs::GetInt("test_rank", 7), 7);
+  EXPECT_EQ(prefs::TakeNotice(), Notice::EntryReset);
+  EXPECT_EQ(prefs::GetString("test_rank.broken"), "1e999");
+  prefs::Close();
+}
+
+TEST(Prefs, AStartThatNeverReadsADamagedEntryKeepsItsGoodCopyInTheBackup) {
+  prefs::Declare("test_migrated", prefs::Flag());
+  Restart();
+  prefs::SetInt("test_migrated", 1);
+  Restart();
+  prefs::SetString("test_migrated", "1e999");
+  for (int start = 0; start < 2; ++start) Restart();
+  EXPECT_EQ(prefs::GetInt("test_migrated"), 1);
+  EXPECT_EQ(prefs::TakeNotice(), Notice::EntryRestored);
+  prefs::Close();
+}
+
+TEST(Prefs, AWiderNumberThanAnyEntryIsKeptWholeAsText) {
+  Restart();
+  prefs::Close();
+  {
+    prefs::PrefsFile file(PathOf("prefs.db"));
+    file.Write({{"wide", "9223372036854775807"}}, {"wide"});
+  }
+  // SQLite keeps a text of digits as written; only a number that was stored as one is wider than an int.
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(PathOf("prefs.db").c_str(), &database), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(database, "UPDATE prefs SET value = 9223372036854775807", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+  Restart();
+  EXPECT_EQ(prefs::GetInt("wide", 3), 3);
+  EXPECT_EQ(prefs::GetString("wide"), "9223372036854775807");
+  prefs::Close();
+}
+
 TEST(Prefs, AFailedWriteIsKeptReportedOnceAndRetried) {
   Restart();
   files::Write(PathOf("other"), "old");
@@ -138,6 +244,65 @@ TEST(Prefs, AFailedWriteIsKeptReportedOnceAndRetried) {
   EXPECT_EQ(prefs::TakeNotice(), Notice::WriteRecovered);
   Restart();
   EXPECT_EQ(prefs::GetInt("gold"), 5);
+}
+
+// A small disk of its own, seen only by a child process, so that no mount outlives the test.
+TEST(Prefs, AFullDiskIsSaidInItsOwnWordsAndLosesNothing) {
+  const std::string disk = PathOf("small_disk");
+  std::filesystem::create_directory(disk);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("quillmar", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+      _exit(77);
+    }
+    prefs::Open(disk);
+    prefs::SetInt("gold", 1);
+    Scene::RunFrame();
+    {
+      std::FILE* filler = std::fopen((disk + "/filler").c_str(), "wb");
+      const std::string block(4096, 'x');
+      while (std::fwrite(block.data(), block.size(), 1, filler) == 1 && std::fflush(filler) == 0) {
+      }
+      std::fclose(filler);
+    }
+    for (int gold = 2; gold < 100; ++gold) {
+      prefs::SetString(fmt::format("note{}", gold), std::string(1000, 'n'));
+      prefs::SetInt("gold", gold);
+      Scene::RunFrame();
+    }
+    EXPECT_EQ(prefs::TakeNotice(), Notice::DiskFull);
+    EXPECT_FALSE(prefs::TakeNotice());
+    std::filesystem::remove(disk + "/filler");
+    Scene::RunFor(1.1f);
+    EXPECT_EQ(prefs::TakeNotice(), Notice::WriteRecovered);
+    prefs::Open(disk);
+    EXPECT_EQ(prefs::GetInt("gold"), 99);
+    EXPECT_EQ(prefs::GetString("note2").size(), 1000u);
+    prefs::Close();
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "a disk of its own needs root";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(Prefs, AStoreWhoseFolderIsRemovedIsSaidToBeAndWrittenAnew) {
+  const std::string folder = PathOf("removed");
+  std::filesystem::create_directory(folder);
+  prefs::Open(folder);
+  prefs::SetInt("gold", 10);
+  Scene::RunFrame();
+  std::filesystem::remove_all(folder);
+  Scene::RunFor(1.1f);  // noticed even while nothing changes
+  EXPECT_EQ(prefs::TakeNotice(), Notice::StoreRemoved);
+  prefs::SetInt("gem", 3);
+  Scene::RunFor(1.1f);
+  EXPECT_EQ(prefs::TakeNotice(), Notice::WriteRecovered);
+  prefs::Open(folder);
+  EXPECT_EQ(prefs::All(), (prefs::Entries{{"gem", 3}, {"gold", 10}}));
+  prefs::Close();
 }
 
 TEST(DataFolder, ASecondCopyIsRefused) {
