@@ -27,6 +27,7 @@ const bool kRegistered = engine::Register<ResTopUI>();
 constexpr float kShortageNoteSeconds = 2.5f;
 constexpr float kNudgeSeconds = 0.6f;
 const engine::Vec2 kNudge{0.35f, 0.35f};
+constexpr const char* kBothMissing = "gold_gems_missing";
 
 }  // namespace
 
@@ -66,16 +67,31 @@ bool ResTopUI::IsFrontmost() const {
   return !inView.empty() && inView.back().get() == this;
 }
 
+// The two notes would lie over each other: while one is up, a refusal of the other kind turns it into one note under
+// the gold counter that names both.
 void ResTopUI::ShowShortage(Counter& counter) {
   if (!counter.shortage) return;
-  counter.shortage->SetActive(true);
-  const std::string call = engine::Format("EndShortage{0}", engine::EnumName(counter.kind));
-  CancelCall(call);
+  Counter& other = &counter == &gold ? gems : gold;
+  const bool isBoth = other.shortage && other.shortage->activeSelf();
+  if (isBoth) HideShortage(other);
+  Counter& noted = isBoth ? gold : counter;
+  noted.shortage->SetActive(true);
+  if (auto* label = noted.shortage->GetInChildren<engine::Text>()) label->SetKey(isBoth ? kBothMissing : noted.missing);
+  CancelCall(EndCall(noted));
   CallLater(
-      call, kShortageNoteSeconds, [&counter] { counter.shortage->SetActive(false); }, engine::Clock::kReal);
+      EndCall(noted), kShortageNoteSeconds, [this, &noted] { HideShortage(noted); }, engine::Clock::kReal);
   if (!counter.plus) return;
   counter.plus->SetLocalScale({1, 1});
   engine::tween::PunchScale(*counter.plus, kNudge, kNudgeSeconds);
+}
+
+void ResTopUI::HideShortage(Counter& counter) {
+  CancelCall(EndCall(counter));
+  counter.shortage->SetActive(false);
+}
+
+std::string ResTopUI::EndCall(const Counter& counter) {
+  return engine::Format("EndShortage{0}", engine::EnumName(counter.kind));
 }
 
 void ResTopUI::OnStart() {

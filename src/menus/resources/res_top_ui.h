@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "foundation/prefs/game_res.h"
@@ -31,11 +32,13 @@ class ResTopUI : public engine::Component {
 
  private:
   struct Counter {
-    explicit Counter(sdk::RES_type kind) : kind(kind) {}
+    Counter(sdk::RES_type kind, const char* missing) : kind(kind), missing(missing) {}
     void Show(int amount);
     void JumpTo(int amount);
 
     sdk::RES_type kind;
+    /// The key of its note's words.
+    const char* missing;
     engine::Ref<engine::Text> text;
     /// The red note below it that says what is missing, and its "+", which leads to the shop.
     engine::Ref<engine::Object> shortage, plus;
@@ -45,13 +48,15 @@ class ResTopUI : public engine::Component {
 
   void Change(Counter& counter, int startValue, int endValue, bool showAnim);
   void ShowShortage(Counter& counter);
+  void HideShortage(Counter& counter);
+  static std::string EndCall(const Counter& counter);
   bool IsFrontmost() const;
 
   /// The bars in view, in the order they came; the last is in front.
   static inline std::vector<engine::Ref<ResTopUI>> inView;
   static engine::Routine Count(Counter& counter);
 
-  Counter gold{sdk::RES_type::GOLD}, gems{sdk::RES_type::GEM};
+  Counter gold{sdk::RES_type::GOLD, "gold_missing"}, gems{sdk::RES_type::GEM, "gems_missing"};
   engine::Ref<engine::Button> btnCoin, btnGem, btnSetting;
   engine::Ref<EnergyResourceUI> energyResourceUI;
 };
