@@ -64,10 +64,12 @@ void Painter::Quad(const SpriteData& sprite, float squaredScale, const Box& regi
   if (color.a <= 0 || !visible.Overlaps(matrix * box)) return;
   const Vec2 corner = matrix * box.min, across = matrix.xAxis * box.size().x, up = matrix.yAxis * box.size().y;
   const Pixel pixel = Packed(color);
-  list.quads.push_back({{{corner, region.min, pixel},
-                         {corner + across, {region.max.x, region.min.y}, pixel},
-                         {corner + across + up, region.max, pixel},
-                         {corner + up, {region.min.x, region.max.y}, pixel}}});
+  // Written in place: a quad put together on the stack and then copied costs more than all its arithmetic.
+  DrawList::Corner* corners = list.quads.emplace_back().corners;
+  corners[0] = {corner, region.min, pixel};
+  corners[1] = {corner + across, {region.max.x, region.min.y}, pixel};
+  corners[2] = {corner + across + up, region.max, pixel};
+  corners[3] = {corner + up, {region.min.x, region.max.y}, pixel};
   Count(sprite, squaredScale);
 }
 
@@ -108,8 +110,10 @@ void Painter::DrawTriangles(Sprite sprite, Vec2 drawnSize, std::span<const Verte
     return DrawList::Corner{matrix * vertex.position, vertex.uv, Packed(vertex.color)};
   };
   for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
-    const DrawList::Corner last = corner(vertices[2]);
-    list.quads.push_back({{corner(vertices[0]), corner(vertices[1]), last, last}});
+    DrawList::Corner* corners = list.quads.emplace_back().corners;
+    corners[0] = corner(vertices[0]);
+    corners[1] = corner(vertices[1]);
+    corners[2] = corners[3] = corner(vertices[2]);
     Count(DataOf(sprite), squaredScale);
   }
 }
@@ -128,7 +132,11 @@ void Painter::DrawLine(std::span<const Vec2> points, float width, const Affine& 
     const DrawList::Corner nextLeft{centre + side * radius, {column, 1}, pixel};
     const DrawList::Corner nextRight{centre - side * radius, {column, 0}, pixel};
     if (joined) {
-      list.quads.push_back({{left, right, nextRight, nextLeft}});
+      DrawList::Corner* corners = list.quads.emplace_back().corners;
+      corners[0] = left;
+      corners[1] = right;
+      corners[2] = nextRight;
+      corners[3] = nextLeft;
       Count(sprite, spriteScale * spriteScale);
     }
     left = nextLeft;

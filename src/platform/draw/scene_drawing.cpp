@@ -1,7 +1,9 @@
 #include "platform/draw/scene_drawing.h"
 
 #include <algorithm>
-#include <tuple>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "platform/draw/camera.h"
 #include "platform/draw/live_graphics.h"
@@ -12,15 +14,28 @@ namespace {
 
 constexpr int kScreenLayer = static_cast<int>(SortingLayer::kOverlay) + 1;
 
+/// A graphic's place in the drawing order: layer, order, nearness, then the order in which graphics became live, packed
+/// into two numbers that compare as the four do.
 struct Item {
-  int layer, order;
-  float nearness;
-  int sequence;
+  std::uint64_t layerAndOrder, nearnessAndSequence;
   Graphic* graphic;
 
+  static std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
+  /// Keeps the order of floats; both zeros become one.
+  static std::uint32_t Ordered(float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value + 0.f);
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+  }
+
+  Item(int layer, int order, float nearness, int sequence, Graphic* graphic)
+      : layerAndOrder(std::uint64_t{Ordered(layer)} << 32 | Ordered(order)),
+        nearnessAndSequence(std::uint64_t{Ordered(nearness)} << 32 | static_cast<std::uint32_t>(sequence)),
+        graphic(graphic) {}
+
+  int layer() const { return static_cast<int>(Ordered(static_cast<int>(layerAndOrder >> 32))); }
   bool operator<(const Item& other) const {
-    return std::tie(layer, order, nearness, sequence) <
-           std::tie(other.layer, other.order, other.nearness, other.sequence);
+    return layerAndOrder != other.layerAndOrder ? layerAndOrder < other.layerAndOrder
+                                                : nearnessAndSequence < other.nearnessAndSequence;
   }
 };
 
@@ -29,11 +44,18 @@ class GroupFinder {
  public:
   void Reset(const std::vector<GraphicGroup*>& groups) {
     byObject.clear();
-    for (GraphicGroup* group : groups) byObject.emplace_back(&group->object(), group);
+    mightHold.fill(0);
+    for (GraphicGroup* group : groups) {
+      byObject.emplace_back(&group->object(), group);
+      const std::size_t bit = Bit(group->object());
+      mightHold[bit / 64] |= std::uint64_t{1} << bit % 64;
+    }
     std::sort(byObject.begin(), byObject.end());
   }
 
   GraphicGroup* On(const Object& object) const {
+    const std::size_t bit = Bit(object);
+    if (!(mightHold[bit / 64] >> bit % 64 & 1)) return nullptr;  // the usual case: most objects hold no group
     const auto found = std::lower_bound(byObject.begin(), byObject.end(), Entry(&object, nullptr));
     return found != byObject.end() && found->first == &object ? found->second : nullptr;
   }
@@ -48,7 +70,16 @@ class GroupFinder {
 
  private:
   using Entry = std::pair<const Object*, GraphicGroup*>;
+  static constexpr std::size_t kBits = 4096;
+
+  static std::size_t Bit(const Object& object) {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(&object) >> 4) * 0x9e3779b97f4a7c15ull >> 52) %
+           kBits;
+  }
+
   std::vector<Entry> byObject;
+  /// A bit for each group's object, by a hash of its address: a clear bit rules an object out at once.
+  std::array<std::uint64_t, kBits / 64> mightHold{};
 };
 
 const std::vector<Item>& SortedGraphics() {
@@ -63,8 +94,8 @@ const std::vector<Item>& SortedGraphics() {
       if (group != graphic || !group->onScreen) continue;
     }
     const bool onScreen = group && group->onScreen;
-    items.push_back({onScreen ? kScreenLayer : static_cast<int>(graphic->sortingLayer), graphic->sortingOrder,
-                     onScreen ? 0 : -graphic->object().position().z, static_cast<int>(items.size()), graphic});
+    items.emplace_back(onScreen ? kScreenLayer : static_cast<int>(graphic->sortingLayer), graphic->sortingOrder,
+                       onScreen ? 0 : -graphic->object().depth(), static_cast<int>(items.size()), graphic);
   }
   std::sort(items.begin(), items.end());
   return items;
@@ -81,7 +112,7 @@ void DrawScene(DrawList& list, float pixelScale) {
     const Affine world = item.graphic->object().DrawMatrix();
     painter.SetBlend(Blend::kNormal);
     try {
-      item.graphic->Draw(painter, item.layer == kScreenLayer ? world : view * world, kWhite);
+      item.graphic->Draw(painter, item.layer() == kScreenLayer ? world : view * world, kWhite);
     } catch (const std::exception& error) {
       item.graphic->LogFailure(error);
     }

@@ -93,6 +93,8 @@ class Object final : public Tracked {
   void SetLocalPosition(Vec3 value);
   void SetLocalPosition(Vec2 value) { SetLocalPosition(Vec3(value, local.z)); }
   Vec3 position() const { return parent() ? PositionThroughParents() : local; }
+  /// The z of `position()`, without working out the rest.
+  float depth() const;
   void SetPosition(Vec3 value);
   /// Keeps z.
   void SetPosition(Vec2 value) { SetPosition(Vec3(value, position().z)); }

@@ -195,13 +195,8 @@ void Skeleton::UpdatePose() const {
   }
 
   shown.resize(attachments.size());
-  partsBounds.reset();
-  for (int slot = 0; slot < std::ssize(attachments); ++slot) {
-    shown[slot] = FindShown(slot);
-    if (!shown[slot]) continue;
-    const Box box = matrices[asset->slots[slot].bone] * shown[slot]->place * shown[slot]->sprite.bounds();
-    partsBounds = partsBounds ? partsBounds->Union(box) : box;
-  }
+  for (int slot = 0; slot < std::ssize(attachments); ++slot) shown[slot] = FindShown(slot);
+  isBounded = false;
 }
 
 Affine Skeleton::FigureMatrix() const {
@@ -221,6 +216,16 @@ Affine Skeleton::BoneMatrix(Name bone) const {
 Box Skeleton::LocalBounds() const {
   if (!asset) return {};
   UpdatePose();
+  if (!isBounded) {
+    isBounded = true;
+    partsBounds.reset();
+    for (int slot = 0; slot < std::ssize(attachments); ++slot) {
+      const Attachment* part = Shown(slot);
+      if (!part) continue;
+      const Box box = matrices[asset->slots[slot].bone] * part->place * part->sprite.bounds();
+      partsBounds = partsBounds ? partsBounds->Union(box) : box;
+    }
+  }
   return FigureMatrix() * partsBounds.value_or(Box{});
 }
 

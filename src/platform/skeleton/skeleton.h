@@ -111,7 +111,7 @@ class Skeleton : public Graphic {
   /// What the slot shows in the pose, worked out anew.
   const Attachment* FindShown(int slot) const;
   const Attachment* Shown(int slot) const { return shown[slot]; }
-  /// Poses it, and works out what each slot shows and what the parts cover, once for each pose and dress.
+  /// Poses it, and works out what each slot shows, once for each pose and dress.
   void UpdatePose() const;
   /// Every part's silhouette, grown by `width` canvas units on each side and moved by `shift`.
   void DrawHalo(Painter& painter, float width, Vec2 shift, Color shade) const;
@@ -137,7 +137,7 @@ class Skeleton : public Graphic {
   mutable std::vector<const Attachment*> shown;
   /// What the shown parts cover in picture units; none when nothing is shown.
   mutable std::optional<Box> partsBounds;
-  mutable bool isPosed = false;
+  mutable bool isPosed = false, isBounded = false;
   /// Kept from one drawing to the next, so that drawing allocates nothing.
   std::vector<DrawnPart> drawn;
 };
