@@ -10,7 +10,7 @@ namespace {
 
 constexpr Box kWhole{{0, 0}, {1, 1}};
 
-Pixel Packed(Color color) {
+[[gnu::always_inline]] inline Pixel Packed(Color color) {
   // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every quad
   const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -18,7 +18,7 @@ Pixel Packed(Color color) {
 
 /// The larger of the two axes' scales, squared. A picture that is pulled far along one axis (a bar, a gradient) has no
 /// detail along it, so that axis counts for at most twice the other.
-float SquaredScale(const Affine& matrix, Vec2 stretch = {1, 1}) {
+[[gnu::always_inline]] inline float SquaredScale(const Affine& matrix, Vec2 stretch = {1, 1}) {
   const float x = matrix.xAxis.SquaredLength() * stretch.x * stretch.x;
   const float y = matrix.yAxis.SquaredLength() * stretch.y * stretch.y;
   return std::min(std::max(x, y), 4 * std::min(x, y));
@@ -63,7 +63,9 @@ void Painter::Quad(const SpriteData& sprite, float squaredScale, const Box& regi
                    const Affine& matrix, Color color) {
   if (color.a <= 0 || !visible.Overlaps(matrix * box)) return;
   const Vec2 corner = matrix * box.min, across = matrix.xAxis * box.size().x, up = matrix.yAxis * box.size().y;
-  const Pixel pixel = Packed(color);
+  // Neighbouring quads mostly share a colour.
+  if (!(color == packedColor)) packedPixel = Packed(packedColor = color);
+  const Pixel pixel = packedPixel;
   // Written in place: a quad put together on the stack and then copied costs more than all its arithmetic.
   DrawList::Corner* corners = list.quads.emplace_back().corners;
   corners[0] = {corner, region.min, pixel};

@@ -33,6 +33,7 @@ struct Item {
         graphic(graphic) {}
 
   int layer() const { return static_cast<int>(Ordered(static_cast<int>(layerAndOrder >> 32))); }
+  int sequence() const { return static_cast<int>(nearnessAndSequence & 0xffffffffu); }
   bool operator<(const Item& other) const {
     return layerAndOrder != other.layerAndOrder ? layerAndOrder < other.layerAndOrder
                                                 : nearnessAndSequence < other.nearnessAndSequence;
@@ -60,14 +61,6 @@ class GroupFinder {
     return found != byObject.end() && found->first == &object ? found->second : nullptr;
   }
 
-  GraphicGroup* Around(const Object& object) const {
-    GraphicGroup* outermost = nullptr;
-    for (const Object* each = &object; each; each = each->parent()) {
-      if (GraphicGroup* group = On(*each)) outermost = group;
-    }
-    return outermost;
-  }
-
  private:
   using Entry = std::pair<const Object*, GraphicGroup*>;
   static constexpr std::size_t kBits = 4096;
@@ -82,20 +75,37 @@ class GroupFinder {
   std::array<std::uint64_t, kBits / 64> mightHold{};
 };
 
-const std::vector<Item>& SortedGraphics() {
+/// The graphics to draw in the world and over it, in order, and by their sequence the matrix that each is drawn with.
+const std::vector<Item>& SortedGraphics(const std::vector<Affine>*& drawMatrices) {
   static std::vector<Item> items;
+  static std::vector<Affine> matrices;
   static GroupFinder groups;
   items.clear();
+  matrices.clear();
+  drawMatrices = &matrices;
   groups.Reset(LiveGraphics::Get().groups());
   for (Graphic* graphic : LiveGraphics::Get().All()) {
-    const GraphicGroup* group = groups.Around(graphic->object());
-    if (group && group != graphic) {
-      group = groups.On(graphic->object());
-      if (group != graphic || !group->onScreen) continue;
+    // One walk up the tree finds the outermost group, the depth, and what Object::DrawMatrix and Object::depth give.
+    const Object& object = graphic->object();
+    GraphicGroup* const own = groups.On(object);
+    const GraphicGroup* outermost = own;
+    Affine matrix = object.LocalMatrix();
+    Vec2 shift = object.ownDrawOffset();
+    float depth = object.localPosition().z;
+    for (const Object* each = object.parent(); each; each = each->parent()) {
+      if (const GraphicGroup* group = groups.On(*each)) outermost = group;
+      matrix = each->LocalMatrix() * matrix;
+      shift += each->ownDrawOffset();
+      depth = depth + each->localPosition().z;
     }
-    const bool onScreen = group && group->onScreen;
+    // Below a group, only a group of its own that is drawn over the world is drawn here.
+    const bool isBelowGroup = outermost && outermost != graphic;
+    if (isBelowGroup && (own != graphic || !own->onScreen)) continue;
+    const bool onScreen = isBelowGroup || (outermost && outermost->onScreen);
+    matrix.origin += shift;
     items.emplace_back(onScreen ? kScreenLayer : static_cast<int>(graphic->sortingLayer), graphic->sortingOrder,
-                       onScreen ? 0 : -graphic->object().depth(), static_cast<int>(items.size()), graphic);
+                       onScreen ? 0 : -depth, static_cast<int>(items.size()), graphic);
+    matrices.push_back(matrix);
   }
   std::sort(items.begin(), items.end());
   return items;
@@ -108,8 +118,9 @@ void DrawScene(DrawList& list, float pixelScale) {
   const Affine view = camera.ViewMatrix();
   Painter painter(list, ScreenSize(), pixelScale);
   list.background = camera.background;
-  for (const Item& item : SortedGraphics()) {
-    const Affine world = item.graphic->object().DrawMatrix();
+  const std::vector<Affine>* matrices = nullptr;
+  for (const Item& item : SortedGraphics(matrices)) {
+    const Affine& world = (*matrices)[item.sequence()];
     painter.SetBlend(Blend::kNormal);
     try {
       item.graphic->Draw(painter, item.layer() == kScreenLayer ? world : view * world, kWhite);

@@ -115,6 +115,8 @@ class Object final : public Tracked {
   Affine DrawMatrix() const;
   Vec3 drawnPosition() const { return Vec3(DrawMatrix().origin, position().z); }
   void SetDrawOffset(Vec2 value) { drawOffset = value; }
+  /// What SetDrawOffset set: DrawMatrix adds those of the object and its ancestors.
+  Vec2 ownDrawOffset() const { return drawOffset; }
 
   // The rectangle of a UI object. Its position and size always follow from the rectangle and the parent's.
   const std::optional<Rect>& rect() const { return anchored; }
