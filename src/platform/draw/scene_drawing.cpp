@@ -17,8 +17,8 @@ constexpr int kScreenLayer = static_cast<int>(SortingLayer::kOverlay) + 1;
 /// A graphic's place in the drawing order: layer, order, nearness, then the order in which graphics became live, packed
 /// into two numbers that compare as the four do.
 struct Item {
-  std::uint64_t layerAndOrder, nearnessAndSequence;
-  Graphic* graphic;
+  std::uint64_t layerAndOrder = 0, nearnessAndSequence = 0;
+  Graphic* graphic = nullptr;
 
   static std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
   /// Keeps the order of floats; both zeros become one.
@@ -27,6 +27,7 @@ struct Item {
     return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
   }
 
+  Item() = default;
   Item(int layer, int order, float nearness, int sequence, Graphic* graphic)
       : layerAndOrder(std::uint64_t{Ordered(layer)} << 32 | Ordered(order)),
         nearnessAndSequence(std::uint64_t{Ordered(nearness)} << 32 | static_cast<std::uint32_t>(sequence)),
@@ -75,6 +76,42 @@ class GroupFinder {
   std::array<std::uint64_t, kBits / 64> mightHold{};
 };
 
+/// Sorts the items, starting from the order in which the last frame drew them: from one frame to the next few of them
+/// change places, so that most frames need a short insertion sort. Each item has a key of its own, so that the result
+/// is that of any other sort.
+void SortLikeLastFrame(std::vector<Item>& items) {
+  static std::vector<Item> arranged;
+  static int lastCount = 0;
+  arranged.assign(static_cast<std::size_t>(lastCount) + items.size(), Item());
+  std::size_t end = static_cast<std::size_t>(lastCount);
+  for (const Item& item : items) {
+    const int at = item.graphic->drawnAt;
+    if (at >= 0 && at < lastCount && !arranged[at].graphic) {
+      arranged[at] = item;
+    } else {
+      arranged[end++] = item;  // new, or its place went to another
+    }
+  }
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < end; ++i)
+    if (arranged[i].graphic) arranged[count++] = arranged[i];
+  arranged.resize(count);
+
+  // A frame in which much has changed, such as the first, is sorted afresh.
+  std::size_t movesLeft = 4 * count + 256;
+  for (std::size_t i = 1; i < count && movesLeft > 0; ++i) {
+    const Item item = arranged[i];
+    std::size_t at = i;
+    for (; at > 0 && item < arranged[at - 1] && movesLeft > 0; --at, --movesLeft) arranged[at] = arranged[at - 1];
+    arranged[at] = item;
+  }
+  if (movesLeft == 0) std::sort(arranged.begin(), arranged.end());
+
+  items.swap(arranged);
+  for (std::size_t i = 0; i < items.size(); ++i) items[i].graphic->drawnAt = static_cast<int>(i);
+  lastCount = static_cast<int>(items.size());
+}
+
 /// The graphics to draw in the world and over it, in order, and by their sequence the matrix that each is drawn with.
 const std::vector<Item>& SortedGraphics(const std::vector<Affine>*& drawMatrices) {
   static std::vector<Item> items;
@@ -107,7 +144,7 @@ const std::vector<Item>& SortedGraphics(const std::vector<Affine>*& drawMatrices
                        onScreen ? 0 : -depth, static_cast<int>(items.size()), graphic);
     matrices.push_back(matrix);
   }
-  std::sort(items.begin(), items.end());
+  SortLikeLastFrame(items);
   return items;
 }
 
