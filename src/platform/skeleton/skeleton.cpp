@@ -261,8 +261,10 @@ void Skeleton::Draw(Painter& painter, const Affine& matrix, Color tint) {
 
 namespace engine {
 
-void Skeleton::DrawHalo(Painter& painter, float width, Vec2 shift, Color shade) const {
+void Skeleton::DrawHalo(Painter& painter, float width, Vec2 shift, Color shade) {
+  // Every part's place first and then the drawing, so that the parts' sums need not wait for one another.
   const Affine lift = Affine::From(shift);
+  halos.clear();
   for (const DrawnPart& drawnPart : drawn) {
     if (!asset->slots[drawnPart.slot].halo) continue;
     const Affine& part = drawnPart.matrix;
@@ -270,10 +272,12 @@ void Skeleton::DrawHalo(Painter& painter, float width, Vec2 shift, Color shade) 
     const Vec2 size = box.size();
     const float acrossX = part.xAxis.Length(), acrossY = part.yAxis.Length();
     if (size.x <= 0 || size.y <= 0 || acrossX <= 0 || acrossY <= 0) continue;
+    halos.push_back({&drawnPart, lift * part * Grown(box.centre(), size, {width / acrossX, width / acrossY})});
+  }
+  for (const Halo& halo : halos) {
     Color partShade = shade;
-    partShade.a *= pose.slots[drawnPart.slot].alpha;
-    painter.Draw(drawnPart.shown->silhouette,
-                 lift * part * Grown(box.centre(), size, {width / acrossX, width / acrossY}), partShade);
+    partShade.a *= pose.slots[halo.part->slot].alpha;
+    painter.Draw(halo.part->shown->silhouette, halo.matrix, partShade);
   }
 }
 

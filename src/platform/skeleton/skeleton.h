@@ -114,7 +114,7 @@ class Skeleton : public Graphic {
   /// Poses it, and works out what each slot shows, once for each pose and dress.
   void UpdatePose() const;
   /// Every part's silhouette, grown by `width` canvas units on each side and moved by `shift`.
-  void DrawHalo(Painter& painter, float width, Vec2 shift, Color shade) const;
+  void DrawHalo(Painter& painter, float width, Vec2 shift, Color shade);
 
   SkeletonAsset asset;
   SkeletonTracks tracks;
@@ -138,8 +138,14 @@ class Skeleton : public Graphic {
   /// What the shown parts cover in picture units; none when nothing is shown.
   mutable std::optional<Box> partsBounds;
   mutable bool isPosed = false, isBounded = false;
+  struct Halo {
+    const DrawnPart* part;
+    Affine matrix;
+  };
+
   /// Kept from one drawing to the next, so that drawing allocates nothing.
   std::vector<DrawnPart> drawn;
+  std::vector<Halo> halos;
 };
 
 }  // namespace engine
