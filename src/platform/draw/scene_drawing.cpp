@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr int kScreenLayer = static_cast<int>(SortingLayer::kOverlay) + 1;
+/// How many graphics ahead to fetch.
+constexpr std::size_t kLookAhead = 4;
 
 /// A graphic's place in the drawing order: layer, order, nearness, then the order in which graphics became live, packed
 /// into two numbers that compare as the four do.
@@ -121,7 +123,12 @@ const std::vector<Item>& SortedGraphics(const std::vector<Affine>*& drawMatrices
   matrices.clear();
   drawMatrices = &matrices;
   groups.Reset(LiveGraphics::Get().groups());
-  for (Graphic* graphic : LiveGraphics::Get().All()) {
+  const std::vector<Graphic*>& live = LiveGraphics::Get().All();
+  for (std::size_t index = 0; index < live.size(); ++index) {
+    Graphic* const graphic = live[index];
+    // The graphics lie all over memory, which the last frame's drawing has since filled with quads.
+    if (index + 2 * kLookAhead < live.size()) __builtin_prefetch(live[index + 2 * kLookAhead]);
+    if (index + kLookAhead < live.size()) __builtin_prefetch(&live[index + kLookAhead]->object());
     // One walk up the tree finds the outermost group, the depth, and what Object::DrawMatrix and Object::depth give.
     const Object& object = graphic->object();
     GraphicGroup* const own = groups.On(object);
@@ -156,7 +163,10 @@ void DrawScene(DrawList& list, float pixelScale) {
   Painter painter(list, ScreenSize(), pixelScale);
   list.background = camera.background;
   const std::vector<Affine>* matrices = nullptr;
-  for (const Item& item : SortedGraphics(matrices)) {
+  const std::vector<Item>& items = SortedGraphics(matrices);
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    const Item& item = items[index];
+    if (index + kLookAhead < items.size()) __builtin_prefetch(items[index + kLookAhead].graphic);
     const Affine& world = (*matrices)[item.sequence()];
     painter.SetBlend(Blend::kNormal);
     try {
