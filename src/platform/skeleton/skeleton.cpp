@@ -154,7 +154,8 @@ bool Skeleton::SetAttachment(Name slot, Name attachment) {
   const Attachment* found = FindWorn(*index, attachment);
   if (!found && !attachment.empty()) return false;
   attachments[*index] = found;
-  isPosed = false;
+  if (isPosed) shown[*index] = FindShown(*index);
+  isBounded = false;
   return true;
 }
 

@@ -127,7 +127,8 @@ TEST(CrowdDrawing, DrawsTheSameListFrameAfterFrame) {
       case 26:
         ranks.SetLocalRotation(3);
         break;
-      case 30:
+      case 30:  // once it has been posed, as when the battle asks where a figure is before it is drawn
+        digest.Add(figures[10]->Bounds());
         figures[10]->SetAttachment("Head", "");
         break;
       case 34:
@@ -145,7 +146,7 @@ TEST(CrowdDrawing, DrawsTheSameListFrameAfterFrame) {
   }
   EXPECT_GT(list.quads.size(), 1500u);
   EXPECT_EQ(ContentErrorCount(), 0);
-  EXPECT_EQ(digest.value, 3318360842158933757u);
+  EXPECT_EQ(digest.value, 4055149395488301420u);
 }
 
 }  // namespace
