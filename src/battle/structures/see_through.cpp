@@ -27,12 +27,14 @@ engine::Box SeeThrough::Core() const {
   return {{bounds.min.x + inset, bounds.min.y}, {bounds.max.x - inset, bounds.max.y}};
 }
 
-bool SeeThrough::Hides(const Unit& unit) const {
+bool SeeThrough::Hides(const Unit& unit) const { return Hides(unit, picture->object().depth(), Core()); }
+
+bool SeeThrough::Hides(const Unit& unit, float depth, const engine::Box& core) const {
   if (unit.IsDead() || unit.IsStructure() || !unit.object().activeInScene()) return false;
-  if (unit.position().y <= picture->object().position().z) return false;  // nearer: drawn in front
+  if (unit.position().y <= depth) return false;  // nearer: drawn in front
   const engine::Box body = unit.RendererBounds();
   const float area = Area(body);
-  return area > 0 && Area(body.Intersection(Core())) >= area * coveredShare;
+  return area > 0 && Area(body.Intersection(core)) >= area * coveredShare;
 }
 
 float SeeThrough::Alpha() const { return picture ? picture->color.a : 1; }
@@ -40,10 +42,13 @@ float SeeThrough::Alpha() const { return picture ? picture->color.a : 1; }
 void SeeThrough::OnLateFrame() {
   const Battlefield* field = Battlefield::current;
   if (!picture || !field) return;
+  // The picture stays where it is while the figures are looked at.
+  const float depth = picture->object().depth();
+  const engine::Box core = Core();
   bool isHiding = false;
   for (const Team* side : {field->friendlyTeam, field->enemyTeam}) {
     if (!side) continue;
-    for (const Unit* unit : side->units) isHiding = isHiding || Hides(*unit);
+    for (const Unit* unit : side->units) isHiding = isHiding || Hides(*unit, depth, core);
   }
   // Figures step to and fro behind a statue as they fight, so it stays faded a while after the last has left.
   if (isHiding) lastHiding = engine::Time::Now();

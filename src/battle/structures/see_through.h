@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/math.h"
 #include "platform/scene/component.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ class SeeThrough : public engine::Component {
 
  private:
   engine::Box Core() const;
+  /// With the picture's depth and `Core`, worked out once for all the figures.
+  bool Hides(const Unit& unit, float depth, const engine::Box& core) const;
 
   engine::Ref<engine::Graphic> picture;
   /// How far it fades while covering a figure.

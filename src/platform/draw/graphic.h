@@ -31,6 +31,9 @@ class Graphic : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// Its place in the last frame's drawing order, from which the next frame's sorting starts; only drawing uses it.
+  int drawnAt = -1;
+
  private:
   friend class LiveGraphics;
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Box kWhole{{0, 0}, {1, 1}};
 
-Pixel Packed(Color color) {
+[[gnu::always_inline]] inline Pixel Packed(Color color) {
   // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every quad
   const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -18,7 +18,7 @@ Pixel Packed(Color color) {
 
 /// The larger of the two axes' scales, squared. A picture that is pulled far along one axis (a bar, a gradient) has no
 /// detail along it, so that axis counts for at most twice the other.
-float SquaredScale(const Affine& matrix, Vec2 stretch = {1, 1}) {
+[[gnu::always_inline]] inline float SquaredScale(const Affine& matrix, Vec2 stretch = {1, 1}) {
   const float x = matrix.xAxis.SquaredLength() * stretch.x * stretch.x;
   const float y = matrix.yAxis.SquaredLength() * stretch.y * stretch.y;
   return std::min(std::max(x, y), 4 * std::min(x, y));
@@ -63,11 +63,15 @@ void Painter::Quad(const SpriteData& sprite, float squaredScale, const Box& regi
                    const Affine& matrix, Color color) {
   if (color.a <= 0 || !visible.Overlaps(matrix * box)) return;
   const Vec2 corner = matrix * box.min, across = matrix.xAxis * box.size().x, up = matrix.yAxis * box.size().y;
-  const Pixel pixel = Packed(color);
-  list.quads.push_back({{{corner, region.min, pixel},
-                         {corner + across, {region.max.x, region.min.y}, pixel},
-                         {corner + across + up, region.max, pixel},
-                         {corner + up, {region.min.x, region.max.y}, pixel}}});
+  // Neighbouring quads mostly share a colour.
+  if (!(color == packedColor)) packedPixel = Packed(packedColor = color);
+  const Pixel pixel = packedPixel;
+  // Written in place: a quad put together on the stack and then copied costs more than all its arithmetic.
+  DrawList::Corner* corners = list.quads.emplace_back().corners;
+  corners[0] = {corner, region.min, pixel};
+  corners[1] = {corner + across, {region.max.x, region.min.y}, pixel};
+  corners[2] = {corner + across + up, region.max, pixel};
+  corners[3] = {corner + up, {region.min.x, region.max.y}, pixel};
   Count(sprite, squaredScale);
 }
 
@@ -108,8 +112,10 @@ void Painter::DrawTriangles(Sprite sprite, Vec2 drawnSize, std::span<const Verte
     return DrawList::Corner{matrix * vertex.position, vertex.uv, Packed(vertex.color)};
   };
   for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
-    const DrawList::Corner last = corner(vertices[2]);
-    list.quads.push_back({{corner(vertices[0]), corner(vertices[1]), last, last}});
+    DrawList::Corner* corners = list.quads.emplace_back().corners;
+    corners[0] = corner(vertices[0]);
+    corners[1] = corner(vertices[1]);
+    corners[2] = corners[3] = corner(vertices[2]);
     Count(DataOf(sprite), squaredScale);
   }
 }
@@ -128,7 +134,11 @@ void Painter::DrawLine(std::span<const Vec2> points, float width, const Affine& 
     const DrawList::Corner nextLeft{centre + side * radius, {column, 1}, pixel};
     const DrawList::Corner nextRight{centre - side * radius, {column, 0}, pixel};
     if (joined) {
-      list.quads.push_back({{left, right, nextRight, nextLeft}});
+      DrawList::Corner* corners = list.quads.emplace_back().corners;
+      corners[0] = left;
+      corners[1] = right;
+      corners[2] = nextRight;
+      corners[3] = nextLeft;
       Count(sprite, spriteScale * spriteScale);
     }
     left = nextLeft;

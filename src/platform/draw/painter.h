@@ -5,6 +5,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/math.h"
+#include "platform/draw/bitmap.h"
 #include "platform/draw/sprite.h"
 
 namespace engine {
@@ -54,6 +55,9 @@ class Painter {
   void Count(const SpriteData& sprite, float squaredScale);
 
   DrawList& list;
+  /// The colour of the last quad, and its pixel; none is drawn clear.
+  Color packedColor{0, 0, 0, 0};
+  Pixel packedPixel{0, 0, 0, 0};
   Box visible;
   float scale;
   Blend blend = Blend::kNormal;

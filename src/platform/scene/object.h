@@ -93,6 +93,8 @@ class Object final : public Tracked {
   void SetLocalPosition(Vec3 value);
   void SetLocalPosition(Vec2 value) { SetLocalPosition(Vec3(value, local.z)); }
   Vec3 position() const { return parent() ? PositionThroughParents() : local; }
+  /// The z of `position()`, without working out the rest.
+  float depth() const;
   void SetPosition(Vec3 value);
   /// Keeps z.
   void SetPosition(Vec2 value) { SetPosition(Vec3(value, position().z)); }
@@ -113,6 +115,8 @@ class Object final : public Tracked {
   Affine DrawMatrix() const;
   Vec3 drawnPosition() const { return Vec3(DrawMatrix().origin, position().z); }
   void SetDrawOffset(Vec2 value) { drawOffset = value; }
+  /// What SetDrawOffset set: DrawMatrix adds those of the object and its ancestors.
+  Vec2 ownDrawOffset() const { return drawOffset; }
 
   // The rectangle of a UI object. Its position and size always follow from the rectangle and the parent's.
   const std::optional<Rect>& rect() const { return anchored; }

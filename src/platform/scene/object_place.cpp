@@ -16,6 +16,12 @@ Vec3 Object::PositionThroughParents() const {
   return place;
 }
 
+float Object::depth() const {
+  float z = local.z;  // added up in the same order as the whole position, so that both give the same number
+  for (const Object* each = parent(); each; each = each->parent()) z = z + each->local.z;
+  return z;
+}
+
 void Object::SetPosition(Vec3 value) {
   if (!parent()) return SetLocalPosition(value);
   // Converting back and forth would drift, so an unchanged place keeps its numbers.

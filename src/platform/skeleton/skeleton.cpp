@@ -154,6 +154,8 @@ bool Skeleton::SetAttachment(Name slot, Name attachment) {
   const Attachment* found = FindWorn(*index, attachment);
   if (!found && !attachment.empty()) return false;
   attachments[*index] = found;
+  if (isPosed) shown[*index] = FindShown(*index);
+  isBounded = false;
   return true;
 }
 
@@ -164,7 +166,7 @@ const Attachment* Skeleton::FindWorn(int slot, Name attachment) const {
   return nullptr;
 }
 
-const Attachment* Skeleton::Shown(int slot) const {
+const Attachment* Skeleton::FindShown(int slot) const {
   const SlotPose& state = pose.slots[slot];
   if (state.alpha <= 0) return nullptr;
   return state.attachment.empty() ? attachments[slot] : FindWorn(slot, state.attachment);
@@ -192,6 +194,10 @@ void Skeleton::UpdatePose() const {
     for (const BoneOverride& change : overrides)
       if (change.point && change.bone == static_cast<int>(i)) matrices[i].origin = *change.point;
   }
+
+  shown.resize(attachments.size());
+  for (int slot = 0; slot < std::ssize(attachments); ++slot) shown[slot] = FindShown(slot);
+  isBounded = false;
 }
 
 Affine Skeleton::FigureMatrix() const {
@@ -211,14 +217,17 @@ Affine Skeleton::BoneMatrix(Name bone) const {
 Box Skeleton::LocalBounds() const {
   if (!asset) return {};
   UpdatePose();
-  std::optional<Box> bounds;
-  for (int slot = 0; slot < std::ssize(attachments); ++slot) {
-    const Attachment* shown = Shown(slot);
-    if (!shown) continue;
-    const Box box = matrices[asset->slots[slot].bone] * shown->place * shown->sprite.bounds();
-    bounds = bounds ? bounds->Union(box) : box;
+  if (!isBounded) {
+    isBounded = true;
+    partsBounds.reset();
+    for (int slot = 0; slot < std::ssize(attachments); ++slot) {
+      const Attachment* part = Shown(slot);
+      if (!part) continue;
+      const Box box = matrices[asset->slots[slot].bone] * part->place * part->sprite.bounds();
+      partsBounds = partsBounds ? partsBounds->Union(box) : box;
+    }
   }
-  return FigureMatrix() * bounds.value_or(Box{});
+  return FigureMatrix() * partsBounds.value_or(Box{});
 }
 
 void Skeleton::Draw(Painter& painter, const Affine& matrix, Color tint) {
@@ -231,21 +240,21 @@ void Skeleton::Draw(Painter& painter, const Affine& matrix, Color tint) {
   const Attachment* leader = asset->leadingSlot ? attachments[*asset->leadingSlot] : nullptr;
   const bool isOtherSide = leader && leader->isOtherSide;
   const Color shade = color * tint;
+  drawn.clear();
+  for (int index = 0; index < std::ssize(attachments); ++index) {
+    if (const Attachment* part = Shown(index))
+      drawn.push_back({index, part, figure * matrices[asset->slots[index].bone] * part->place});
+  }
   if (outlined && outlineWidth > 0) {
     const Color edge = (outlineColor * kOutlineEdgeLight).WithAlpha(outlineColor.a * kOutlineEdgeAlpha);
-    DrawHalo(painter, figure, rim + outlineWidth + kOutlineEdge, {0, rim * kRimLift}, edge * shade);
-    DrawHalo(painter, figure, rim + outlineWidth, {0, rim * kRimLift}, outlineColor * shade);
+    DrawHalo(painter, rim + outlineWidth + kOutlineEdge, {0, rim * kRimLift}, edge * shade);
+    DrawHalo(painter, rim + outlineWidth, {0, rim * kRimLift}, outlineColor * shade);
   }
-  if (rim > 0)
-    DrawHalo(painter, figure, rim, {0, rim * kRimLift}, (isOtherSide ? asset->otherSideRim : asset->rim) * shade);
-  for (int index = 0; index < std::ssize(attachments); ++index) {
-    const Attachment* shown = Shown(index);
-    if (!shown) continue;
-    const SkeletonData::Slot& slot = asset->slots[index];
-    Color slotShade = shade * slot.color;
-    slotShade.a *= pose.slots[index].alpha;
-    painter.Draw(isOtherSide ? shown->recoloured : shown->sprite, figure * matrices[slot.bone] * shown->place,
-                 slotShade);
+  if (rim > 0) DrawHalo(painter, rim, {0, rim * kRimLift}, (isOtherSide ? asset->otherSideRim : asset->rim) * shade);
+  for (const DrawnPart& part : drawn) {
+    Color slotShade = shade * asset->slots[part.slot].color;
+    slotShade.a *= pose.slots[part.slot].alpha;
+    painter.Draw(isOtherSide ? part.shown->recoloured : part.shown->sprite, part.matrix, slotShade);
   }
 }
 
@@ -253,21 +262,23 @@ void Skeleton::Draw(Painter& painter, const Affine& matrix, Color tint) {
 
 namespace engine {
 
-void Skeleton::DrawHalo(Painter& painter, const Affine& figure, float width, Vec2 shift, Color shade) const {
+void Skeleton::DrawHalo(Painter& painter, float width, Vec2 shift, Color shade) {
+  // Every part's place first and then the drawing, so that the parts' sums need not wait for one another.
   const Affine lift = Affine::From(shift);
-  for (int index = 0; index < std::ssize(attachments); ++index) {
-    const Attachment* shown = Shown(index);
-    const SkeletonData::Slot& slot = asset->slots[index];
-    if (!shown || !slot.halo) continue;
-    const Affine part = figure * matrices[slot.bone] * shown->place;
-    const Box box = shown->sprite.bounds();
+  halos.clear();
+  for (const DrawnPart& drawnPart : drawn) {
+    if (!asset->slots[drawnPart.slot].halo) continue;
+    const Affine& part = drawnPart.matrix;
+    const Box box = drawnPart.shown->sprite.bounds();
     const Vec2 size = box.size();
     const float acrossX = part.xAxis.Length(), acrossY = part.yAxis.Length();
     if (size.x <= 0 || size.y <= 0 || acrossX <= 0 || acrossY <= 0) continue;
+    halos.push_back({&drawnPart, lift * part * Grown(box.centre(), size, {width / acrossX, width / acrossY})});
+  }
+  for (const Halo& halo : halos) {
     Color partShade = shade;
-    partShade.a *= pose.slots[index].alpha;
-    painter.Draw(shown->silhouette, lift * part * Grown(box.centre(), size, {width / acrossX, width / acrossY}),
-                 partShade);
+    partShade.a *= pose.slots[halo.part->slot].alpha;
+    painter.Draw(halo.part->shown->silhouette, halo.matrix, partShade);
   }
 }
 

@@ -108,10 +108,13 @@ class Skeleton : public Graphic {
   Affine BoneMatrix(Name bone) const;
   BoneOverride* OverrideFor(Name bone);
   const Attachment* FindWorn(int slot, Name attachment) const;
-  const Attachment* Shown(int slot) const;
+  /// What the slot shows in the pose, worked out anew.
+  const Attachment* FindShown(int slot) const;
+  const Attachment* Shown(int slot) const { return shown[slot]; }
+  /// Poses it, and works out what each slot shows, once for each pose and dress.
   void UpdatePose() const;
   /// Every part's silhouette, grown by `width` canvas units on each side and moved by `shift`.
-  void DrawHalo(Painter& painter, const Affine& figure, float width, Vec2 shift, Color shade) const;
+  void DrawHalo(Painter& painter, float width, Vec2 shift, Color shade);
 
   SkeletonAsset asset;
   SkeletonTracks tracks;
@@ -120,10 +123,29 @@ class Skeleton : public Graphic {
   std::vector<const Attachment*> attachments;
   std::vector<BoneOverride> overrides;
 
+  /// A part that is drawn: a slot that shows something, and where it goes on the screen.
+  struct DrawnPart {
+    int slot;
+    const Attachment* shown;
+    Affine matrix;
+  };
+
   mutable SkeletonPose pose;
   /// By bone, into picture units.
   mutable std::vector<Affine> matrices;
-  mutable bool isPosed = false;
+  /// By slot, what the pose shows there; none for an empty or unseen slot.
+  mutable std::vector<const Attachment*> shown;
+  /// What the shown parts cover in picture units; none when nothing is shown.
+  mutable std::optional<Box> partsBounds;
+  mutable bool isPosed = false, isBounded = false;
+  struct Halo {
+    const DrawnPart* part;
+    Affine matrix;
+  };
+
+  /// Kept from one drawing to the next, so that drawing allocates nothing.
+  std::vector<DrawnPart> drawn;
+  std::vector<Halo> halos;
 };
 
 }  // namespace engine
