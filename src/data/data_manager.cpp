@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 
+#include "data/economy/owed_rewards.h"
 #include "data/menu_seam.h"
 #include "data/storage/stored.h"
 #include "foundation/seam.h"
@@ -75,11 +76,7 @@ void DataManager::Describe(engine::Fields& fields) {
 
 void DataManager::OnWake() {
   Singleton::OnWake();
-  const auto prize = OwedSpinPrize();
-  if (!prize) return;
-  engine::LogInfo("An earlier run left a spin's prize unpaid: {} {}", engine::EnumName(prize->typeGift), prize->value);
-  if (prize->value > 0) ReceiveGift("spin", false, std::array{*prize});
-  ForgetOwedSpinPrize();
+  OwedRewards::PayLeftOver();
 }
 
 void DataManager::AddCoin(int value, float delayTime, const std::string& where, bool showanim) {

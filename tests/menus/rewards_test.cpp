@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "data/data_manager.h"
+#include "data/economy/owed_rewards.h"
 #include "menus/quests/popup_quest_achievement.h"
+#include "menus/rewards/popup_daily_gift.h"
 #include "menus/rewards/popup_reward_gift.h"
 #include "menus/rewards/popup_spin.h"
 #include "platform/scene/scene.h"
@@ -36,6 +38,22 @@ TEST_F(Rewards, AClaimGrantsOnceAndRunsTheHideCallback) {
   Scene::RunFor(1);
   EXPECT_EQ(Gold(), 100);
   EXPECT_EQ(hidden, 1);
+}
+
+// The calendar marks the day claimed when the gift is tapped, and the gift pays when its popup closes: whatever the
+// frame in which a run ends, the save holds the mark with either the debt or the payment.
+TEST_F(Rewards, AClaimedGiftIsStoredAsOwedUntilItsPopupPaysIt) {
+  DataManager::SetTotalDayLogin(1);
+  PopupManager::ShowPopup<PopupDailyGift>();
+  Scene::RunFor(1);
+  Scene::Find<PopupDailyGift>()->ClaimGift(1);
+  ASSERT_TRUE(DataManager::isDailyGiftClaim());
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_TRUE(OwedRewards::Any());
+  Scene::RunFor(1);
+  Scene::Find<PopupRewardGift>()->OnCloseClick();
+  EXPECT_GT(Gold(), 0);
+  EXPECT_FALSE(OwedRewards::Any());
 }
 
 TEST_F(Rewards, AGiftIsNotLostWhenItsPopupIsReplacedOrSweptAway) {
