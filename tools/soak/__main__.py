@@ -23,6 +23,9 @@ def monkey_trials(options, _):
     return [(seed, play.monkey, (seed, steps)) for seed in range(options.seed, options.seed + runs)]
 
 
+HELD_SEEDS = 10  # for each script held at every line: some hundred kills a seed
+
+
 def kill_trials(options, folder):
     seeds = range(options.seed, options.seed + (100 if options.long else 2))
     trip = play.ShoppingTrip(options.playtest, folder)
@@ -30,9 +33,9 @@ def kill_trials(options, folder):
     timed = [(f"{name}-{seed}", kill, (seed,))
              for name, kill in (("play", play.kill_in_play), ("shop", trip.kill), ("spin", spins.kill))
              for seed in seeds]
-    # The sample holds a day's gift at every line, and a win in the moments between its record and its payment.
     if options.long:
         held = [grants.HeldKills(script, bonus) for script in grants.SCRIPTS for bonus in (True, False)]
+        seeds = seeds[:HELD_SEEDS]
     else:  # a day's gift, and the moments between a win's record and its payment, of one seed
         sample = {"win": (3,), "gift": None}
         held = [grants.HeldKills(script, False, sample[script.name]) for script in grants.SCRIPTS
