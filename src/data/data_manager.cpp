@@ -31,7 +31,7 @@ constexpr std::string_view kTutorialSpinKey = "tutorial_spin";
 constexpr std::string_view kLevelCampaignRandKey = "lv_camp_rand";
 constexpr std::string_view kOwedSpinPrizeKey = "spin_prize_owed";
 
-/// What the stored prize keeps: the picture is the wheel's, and not needed to pay it.
+/// What a save from before the ledger of owed rewards keeps of a spin's prize.
 struct OwedPrize {
   RES_type typeGift = RES_type::GOLD;
   int value = 0;
@@ -77,6 +77,7 @@ void DataManager::Describe(engine::Fields& fields) {
 void DataManager::OnWake() {
   Singleton::OnWake();
   OwedRewards::PayLeftOver();
+  spinDebt = 0;
 }
 
 void DataManager::AddCoin(int value, float delayTime, const std::string& where, bool showanim) {
@@ -138,16 +139,24 @@ TimeSpan DataManager::MillisecondToTimeSpan(std::int64_t milliseconds) {
 }
 
 void DataManager::OweSpinPrize(const ResInfo& prize) {
-  stored::SetRecord(kOwedSpinPrizeKey, OwedPrize{prize.typeGift, prize.value});
+  OwedRewards::Forget(std::exchange(spinDebt, 0));
+  spinDebt = OwedRewards::Owe("spin", std::array{prize});
 }
 
 std::optional<ResInfo> DataManager::OwedSpinPrize() {
+  const std::vector<ResInfo> owed = OwedRewards::Owed(spinDebt);
+  if (owed.empty()) return std::nullopt;
+  return owed.front();
+}
+
+void DataManager::ForgetOwedSpinPrize() { OwedRewards::Forget(std::exchange(spinDebt, 0)); }
+
+std::optional<ResInfo> DataManager::SpinPrizeOfAnOlderSave() {
   const auto owed = stored::GetRecord<OwedPrize>(kOwedSpinPrizeKey);
+  engine::prefs::DeleteKey(kOwedSpinPrizeKey);
   if (!owed) return std::nullopt;
   return ResInfo(owed->typeGift, owed->value);
 }
-
-void DataManager::ForgetOwedSpinPrize() { engine::prefs::DeleteKey(kOwedSpinPrizeKey); }
 
 void DataManager::SetLastSpin() { SetLastSpinTime(Now()); }
 

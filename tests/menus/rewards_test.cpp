@@ -8,6 +8,7 @@
 #include "menus/rewards/popup_reward_gift.h"
 #include "menus/rewards/popup_spin.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/prefs.h"
 #include "platform/ui/prize_wheel.h"
 #include "support/game_data.h"
 
@@ -109,6 +110,18 @@ TEST_F(Rewards, AStartPaysTheSpinPrizeThatAnEarlierRunLeftOwedOnce) {
     EXPECT_EQ(Gold(), before + gold);
     EXPECT_FALSE(DataManager::OwedSpinPrize().has_value());
   }
+}
+
+// Saves from before the ledger of owed rewards kept a spin's prize under an entry of its own.
+TEST_F(Rewards, AStartPaysTheSpinPrizeThatAnOlderSaveLeftOwedOnce) {
+  engine::prefs::SetString("spin_prize_owed", R"({"typeGift": 0, "value": 450})");
+  for (int start = 0; start < 2; ++start) {
+    Scene::Find<DataManager>()->object().Destroy();
+    Scene::RunFrame();
+    testing_support::StartGameData();
+  }
+  EXPECT_EQ(Gold(), 450);
+  EXPECT_FALSE(engine::prefs::HasKey("spin_prize_owed"));
 }
 
 TEST_F(Rewards, ReadyQuestsComeFirstAndClaimedOnesLast) {

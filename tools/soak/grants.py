@@ -34,35 +34,56 @@ def spin_marks(prefs):
     return {"free_spin_spent": "last_spin_time" in prefs, "ad_spins_left": prefs.get("count_ads_spin_in_day")}
 
 
+def names(target, path):
+    """Whether the path is of the object that the name gives: its own name, after any of its ancestors'."""
+    wanted, parts = target.split("/"), iter(path.split("/")[:-1])
+    return path.split("/")[-1] == wanted[-1] and all(name in parts for name in wanted[:-1])
+
+
+class Inapplicable(Exception):
+    """The seed leads the script another way than it was written for."""
+
+
 @dataclass
 class Script:
     """Steps of lines; a step takes a reward from its claim to its payment. The purse before the first step and after
-    each is one that a kill may leave. A line that begins with "?" takes an ad's bonus, which a player may also leave
-    out, so the purses of the script without those lines count too. `marks` picks from the preferences what records
-    the claims, which must go with their rewards."""
+    each is one that a kill may leave. A line that begins with "?" takes an ad's bonus: a player may leave it out, so
+    the purse just before such lines is whole too. A kill there, after a claim that stored no debt, would look whole,
+    so each script is also held without its bonuses. `marks` picks from the preferences what records the claims, which
+    must go with their rewards. A `fickle` script depends on what the seed draws: a seed that takes away a control it
+    taps does not apply."""
 
     name: str
     profile: dict
     steps: list
     marks: object = field(default=lambda prefs: {})
+    fickle: bool = False
 
     def lines(self, bonus=True):
         return [line.removeprefix("?") for step in self.steps for line in step if bonus or not line.startswith("?")]
 
     def whole(self, playtest, folder, seed, bonus):
-        """The purses after the whole steps; with the ads' bonuses, also those of the script without them. A kill
-        after an ad's bonus that lost the reward it doubles would look like one of those, so the script is also held
-        without the bonuses."""
-        purses = []
-        for bonus in (True, False) if bonus else (False,):
-            with Game(playtest, folder / ("whole" if bonus else "plain"), seed, self.profile) as game:
-                purses.append(self.purse(game.do()))
-                for step in self.steps:
-                    for line in step:
-                        if bonus or not line.startswith("?"):
-                            state = game.do(line.removeprefix("?"))
-                    purses.append(self.purse(state))
+        """The purses that a kill may leave, of the script played through."""
+        with Game(playtest, folder / "whole", seed, self.profile) as game:
+            state = game.do()
+            purses = [self.purse(state)]
+            for step in self.steps:
+                for number, line in enumerate(step):
+                    optional = line.startswith("?")
+                    if optional and not bonus:
+                        continue
+                    line = line.removeprefix("?")
+                    self.check_applies(state, line)
+                    if optional and (number == 0 or not step[number - 1].startswith("?")):
+                        purses.append(self.purse(state))  # before a bonus
+                    state = game.do(line)
+                purses.append(self.purse(state))
         return purses
+
+    def check_applies(self, state, line):
+        target = line.removeprefix("tap ")
+        if self.fickle and target != line and not any(names(target, control["path"]) for control in state["controls"]):
+            raise Inapplicable(f"{target} is not there")
 
     def purse(self, state):
         """The currencies, with what is stored as owed counted as paid, and the claims' marks."""
@@ -126,7 +147,7 @@ SCRIPTS = (
             chest("Chest2")],
            keys_like("daily_quest_Claim", "daily_milestone", "weekly_milestone")),
     Script("spin", {**PROFILES["rich"], "game_res_spin_ticket": 2}, [["until MainMenu/btnSpin", "wait 1"],
-                                                                      *spin_steps()], spin_marks),
+                                                                      *spin_steps()], spin_marks, fickle=True),
     Script("win", {**PROFILES["rich"], **STRONG, "campaign0": json.dumps({"level": 3, "difficulty": 0})},
            [["until MainMenu/btnSpin"], *win_steps(3, unlocking=True)], campaign_level),
     Script("tournament", {**PROFILES["rich"], **STRONG}, [["until MainMenu/btnSpin"], *win_steps("tournament")],
@@ -143,7 +164,7 @@ class Tally:
 
     def __init__(self):
         self.lock = threading.Lock()
-        self.kills = self.losses = self.doubles = self.other = 0
+        self.kills = self.losses = self.doubles = self.other = self.inapplicable = 0
 
     def add(self, verdict):
         with self.lock:
@@ -152,9 +173,13 @@ class Tally:
             self.doubles += verdict == "paid twice"
             self.other += verdict not in ("whole", "lost", "paid twice")
 
+    def skip(self):
+        with self.lock:
+            self.inapplicable += 1
+
     def report(self):
         return (f"held kills: {self.kills}, rewards lost: {self.losses}, paid twice: {self.doubles}, "
-                f"other mismatches: {self.other}")
+                f"other mismatches: {self.other}; seeds that led a script another way: {self.inapplicable}")
 
 
 TALLY = Tally()
@@ -195,7 +220,11 @@ class HeldKills:
 
     def __call__(self, playtest, folder, seed):
         script = self.script
-        whole = script.whole(playtest, folder, seed, self.bonus)
+        try:
+            whole = script.whole(playtest, folder, seed, self.bonus)
+        except Inapplicable:
+            TALLY.skip()
+            return
         lines = script.lines(self.bonus)
         faults = []
         for held in self.held_lines():

@@ -27,7 +27,7 @@ struct Entry {
   void Describe(engine::Fields& fields) { fields("id", id)("where", where)("rewards", rewards); }
 };
 
-/// Ids only grow, so that an entry forgotten by one popup is never mistaken for one stored later.
+/// No two entries stored at once share an id; whoever holds one lets go of it when the entry is paid.
 struct Ledger {
   int nextId = 1;
   std::vector<Entry> entries;
@@ -80,7 +80,7 @@ std::vector<ResInfo> OwedRewards::Owed(int id) {
   return entry == ledger.entries.end() ? std::vector<ResInfo>{} : Rewards(*entry);
 }
 
-bool OwedRewards::Any() { return !Load().entries.empty() || DataManager::OwedSpinPrize().has_value(); }
+bool OwedRewards::Any() { return !Load().entries.empty(); }
 
 void OwedRewards::PayLeftOver() {
   for (const Entry& entry : Load().entries) {
@@ -96,12 +96,10 @@ void OwedRewards::PayLeftOver() {
   }
   engine::prefs::DeleteKey(kLedgerKey);
 
-  // The wheel's prize keeps the entry it always had, so that a save from before the ledger is still paid.
-  if (const auto prize = DataManager::OwedSpinPrize()) {
+  if (const auto prize = DataManager::SpinPrizeOfAnOlderSave()) {
     engine::LogInfo("An earlier run left a spin's prize unpaid: {} {}", engine::EnumName(prize->typeGift),
                     prize->value);
-    if (prize->value > 0) DataManager::ReceiveGift("spin", false, std::array{*prize});
-    DataManager::ForgetOwedSpinPrize();
+    if (IsPaid(prize->typeGift) && prize->value > 0) DataManager::ReceiveGift("spin", false, std::array{*prize});
   }
 }
 

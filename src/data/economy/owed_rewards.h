@@ -23,7 +23,7 @@ class OwedRewards {
   static std::vector<ResInfo> Owed(int id);
   /// Whether anything at all is owed.
   static bool Any();
-  /// Pays every stored entry, and the prize that a spin left, and forgets them.
+  /// Pays every stored entry, and the prize that a spin of an older save left, and forgets them.
   static void PayLeftOver();
 };
 
