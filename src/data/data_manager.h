@@ -40,7 +40,7 @@ class DataManager : public sdk::Singleton<DataManager> {
   static void AddItem(int value, ShopData::Item typeItem, float delayTime, const std::string& where, bool showanim);
   /// Grants gold, gems and spin tickets, and skips other rewards.
   static void ReceiveGift(const std::string& where, bool haveAnim, std::span<const ResInfo> giftData);
-  /// Grants nothing itself: the popup does when it closes.
+  /// Grants nothing itself: the popup does when it closes, and until then stores the gift as owed.
   static void ReceiveGiftWithPopup(bool isShowBonus, std::string where, engine::Action hidePopupCb, bool overlay,
                                    std::vector<ResInfo> giftData);
 

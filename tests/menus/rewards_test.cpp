@@ -63,6 +63,7 @@ TEST_F(Rewards, AGiftIsNotLostWhenItsPopupIsReplacedOrSweptAway) {
   PopupManager::HideAllPopups();
   Scene::RunFor(1);
   EXPECT_EQ(Gold(), 120);
+  EXPECT_FALSE(OwedRewards::Any());  // or the next start would pay again
 }
 
 TEST_F(Rewards, EveryPieceOfTheWheelIsOfAKindThatGetsGranted) {
