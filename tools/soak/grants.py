@@ -186,17 +186,20 @@ TALLY = Tally()
 
 
 def verdict(found, whole):
-    """Whole, or what went wrong: the same marks with less money, or with more."""
+    """Whole, or what went wrong: the same marks with more money than any whole purse of them, or else with less."""
     if found in whole:
         return "whole"
+
     def marks(purse):
         return {key: value for key, value in purse.items() if key not in CURRENCIES}
 
-    money = sum(found[name] for name in CURRENCIES)
-    for purse in whole:
-        if marks(found) == marks(purse):
-            return "lost" if money < sum(purse[name] for name in CURRENCIES) else "paid twice"
-    return "marks of no whole step"
+    def money(purse):
+        return sum(purse[name] for name in CURRENCIES)
+
+    alike = [money(purse) for purse in whole if marks(purse) == marks(found)]
+    if not alike:
+        return "marks of no whole step"
+    return "paid twice" if money(found) > max(alike) else "lost"
 
 
 class HeldKills:
