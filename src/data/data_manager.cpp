@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 
+#include "data/economy/owed_rewards.h"
 #include "data/menu_seam.h"
 #include "data/storage/stored.h"
 #include "foundation/seam.h"
@@ -36,7 +37,7 @@ const bool kFormsDeclared =
                                 kSpinSpecialGiftIndexKey, kTutorialSpinKey, kLevelCampaignRandKey},
                                engine::prefs::WholeNumber());
 
-/// What the stored prize keeps: the picture is the wheel's, and not needed to pay it.
+/// What a save from before the ledger of owed rewards keeps of a spin's prize.
 struct OwedPrize {
   RES_type typeGift = RES_type::GOLD;
   int value = 0;
@@ -81,11 +82,8 @@ void DataManager::Describe(engine::Fields& fields) {
 
 void DataManager::OnWake() {
   Singleton::OnWake();
-  const auto prize = OwedSpinPrize();
-  if (!prize) return;
-  engine::LogInfo("An earlier run left a spin's prize unpaid: {} {}", engine::EnumName(prize->typeGift), prize->value);
-  if (prize->value > 0) ReceiveGift("spin", false, std::array{*prize});
-  ForgetOwedSpinPrize();
+  OwedRewards::PayLeftOver();
+  spinDebt = 0;
 }
 
 void DataManager::AddCoin(int value, float delayTime, const std::string& where, bool showanim) {
@@ -147,16 +145,24 @@ TimeSpan DataManager::MillisecondToTimeSpan(std::int64_t milliseconds) {
 }
 
 void DataManager::OweSpinPrize(const ResInfo& prize) {
-  stored::SetRecord(kOwedSpinPrizeKey, OwedPrize{prize.typeGift, prize.value});
+  OwedRewards::Forget(std::exchange(spinDebt, 0));
+  spinDebt = OwedRewards::Owe("spin", std::array{prize});
 }
 
 std::optional<ResInfo> DataManager::OwedSpinPrize() {
+  const std::vector<ResInfo> owed = OwedRewards::Owed(spinDebt);
+  if (owed.empty()) return std::nullopt;
+  return owed.front();
+}
+
+void DataManager::ForgetOwedSpinPrize() { OwedRewards::Forget(std::exchange(spinDebt, 0)); }
+
+std::optional<ResInfo> DataManager::SpinPrizeOfAnOlderSave() {
   const auto owed = stored::GetRecord<OwedPrize>(kOwedSpinPrizeKey);
+  engine::prefs::DeleteKey(kOwedSpinPrizeKey);
   if (!owed) return std::nullopt;
   return ResInfo(owed->typeGift, owed->value);
 }
-
-void DataManager::ForgetOwedSpinPrize() { engine::prefs::DeleteKey(kOwedSpinPrizeKey); }
 
 void DataManager::SetLastSpin() { SetLastSpinTime(Now()); }
 

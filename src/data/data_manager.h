@@ -40,7 +40,7 @@ class DataManager : public sdk::Singleton<DataManager> {
   static void AddItem(int value, ShopData::Item typeItem, float delayTime, const std::string& where, bool showanim);
   /// Grants gold, gems and spin tickets, and skips other rewards.
   static void ReceiveGift(const std::string& where, bool haveAnim, std::span<const ResInfo> giftData);
-  /// Grants nothing itself: the popup does when it closes.
+  /// Grants nothing itself: the popup does when it closes, and until then stores the gift as owed.
   static void ReceiveGiftWithPopup(bool isShowBonus, std::string where, engine::Action hidePopupCb, bool overlay,
                                    std::vector<ResInfo> giftData);
 
@@ -56,11 +56,13 @@ class DataManager : public sdk::Singleton<DataManager> {
   static engine::DateTime MillisecondToDateTime(std::int64_t milliseconds);
   static engine::TimeSpan MillisecondToTimeSpan(std::int64_t milliseconds);
 
-  /// A spin's prize is stored from the frame that draws it, the frame that takes the price, until it is granted; a
-  /// start pays what an earlier run left owed.
+  /// A spin's prize is stored as owed from the frame that draws it, the frame that takes the price, until it is
+  /// granted; a start pays what an earlier run left owed. Owing another prize replaces the spin's last.
   static void OweSpinPrize(const ResInfo& prize);
   static std::optional<ResInfo> OwedSpinPrize();
   static void ForgetOwedSpinPrize();
+  /// Takes the prize that a save from before the ledger of owed rewards left under its own entry.
+  static std::optional<ResInfo> SpinPrizeOfAnOlderSave();
 
   static void SetLastSpin();
   static bool IsFreeSpin();
@@ -94,6 +96,10 @@ class DataManager : public sdk::Singleton<DataManager> {
   /// Each field is the resource path of a table.
   void Describe(engine::Fields& fields) override;
   void OnWake() override;
+
+ private:
+  /// The entry of the spin's prize in the ledger of owed rewards; 0 when none.
+  static inline int spinDebt = 0;
 };
 
 }  // namespace quillmar

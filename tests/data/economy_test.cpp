@@ -7,6 +7,7 @@
 #include "data/economy/config_stats.h"
 #include "data/economy/constant.h"
 #include "data/economy/energy_manager.h"
+#include "data/economy/owed_rewards.h"
 #include "data/menu_seam.h"
 #include "data/quests/quest_manager.h"
 
@@ -60,6 +61,31 @@ TEST_F(Economy, GiftsAreAnnouncedBeforeTheyAreStored) {
   EXPECT_THAT((std::array{GameRes::getRes(GOLD), GameRes::getRes(ITEM_GAME), GameRes::getRes(ENERGY),
                           GameRes::getRes(SPIN_TICKET)}),
               ElementsAre(100, 0, 0, 1));
+}
+
+// A run may end in any frame after a claim: the next start pays what is still owed, and only that, once.
+TEST_F(Economy, AStartPaysEveryRewardLeftOwedOnce) {
+  Start();
+  EXPECT_EQ(OwedRewards::Owe("nothing", std::vector<ResInfo>{{ENERGY, 3}, {ITEM_GAME, 1}, {GOLD, 0}}), 0);
+  const int chest = OwedRewards::Owe("chest", std::vector<ResInfo>{{GOLD, 100}, {ENERGY, 3}, {GEM, 5}});
+  const int paid = OwedRewards::Owe("gift", std::vector<ResInfo>{{GOLD, 7}});
+  const int later = OwedRewards::Owe("later", std::vector<ResInfo>{{SPIN_TICKET, 2}});
+  EXPECT_EQ(std::set({chest, paid, later}).size(), 3U);
+  OwedRewards::Forget(paid);
+  OwedRewards::Forget(paid);
+  ASSERT_EQ(OwedRewards::Owed(chest).size(), 2U);
+  EXPECT_EQ(OwedRewards::Owed(chest)[1].typeGift, GEM);
+  EXPECT_THAT(OwedRewards::Owed(paid), IsEmpty());
+
+  for (int start = 0; start < 2; ++start) {
+    Start();
+    EXPECT_THAT((std::array{GameRes::getRes(GOLD), GameRes::getRes(GEM), GameRes::getRes(SPIN_TICKET),
+                            GameRes::getRes(ENERGY)}),
+                ElementsAre(100, 5, 2, 0));
+    EXPECT_FALSE(OwedRewards::Any());
+  }
+  // A new debt after the start does not take an id that an entry of the earlier run had.
+  EXPECT_GT(OwedRewards::Owe("next", std::vector<ResInfo>{{GOLD, 1}}), 0);
 }
 
 TEST_F(Economy, QuestsShareACounterAndFillTheChests) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/economy/owed_rewards.h"
 #include "flow/popups/popup_endgame.h"
 #include "foundation/popups/popup_manager.h"
 #include "platform/scene/scene.h"
@@ -26,6 +27,21 @@ TEST(EndPopup, BothTriosShowTheirKneesAboveTheRibbon) {
         EXPECT_GT(figure.BoneWorldPosition(knee).y, edge) << name << " " << knee;
     }
   }
+}
+
+// The win is recorded in the frame that opens the popup, and its reward is paid a moment later.
+TEST(EndPopup, AWinsRewardIsOwedFromTheFrameThatShowsItUntilItIsPaid) {
+  testing_support::StartGameData();
+  const auto popup = GamePlugins::PopupManager::ShowPopup<PopupEndgame>();
+  popup->ShowPopupWin({{sdk::RES_type::GOLD, 300}, {sdk::RES_type::GEM, 4}});
+  EXPECT_TRUE(OwedRewards::Any());
+  EXPECT_EQ(sdk::GameRes::getRes(sdk::RES_type::GOLD), 0);
+  engine::Scene::RunFor(1);
+  EXPECT_FALSE(OwedRewards::Any());
+  EXPECT_EQ(sdk::GameRes::getRes(sdk::RES_type::GOLD), 300);
+  popup->Hide();
+  engine::Scene::RunFor(1);
+  EXPECT_EQ(sdk::GameRes::getRes(sdk::RES_type::GOLD), 300);
 }
 
 }  // namespace

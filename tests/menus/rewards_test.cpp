@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "data/data_manager.h"
+#include "data/economy/owed_rewards.h"
 #include "menus/quests/popup_quest_achievement.h"
+#include "menus/rewards/popup_daily_gift.h"
 #include "menus/rewards/popup_reward_gift.h"
 #include "menus/rewards/popup_spin.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/prefs.h"
 #include "platform/ui/prize_wheel.h"
 #include "support/game_data.h"
 
@@ -38,12 +41,29 @@ TEST_F(Rewards, AClaimGrantsOnceAndRunsTheHideCallback) {
   EXPECT_EQ(hidden, 1);
 }
 
+// The calendar marks the day claimed when the gift is tapped, and the gift pays when its popup closes: whatever the
+// frame in which a run ends, the save holds the mark with either the debt or the payment.
+TEST_F(Rewards, AClaimedGiftIsStoredAsOwedUntilItsPopupPaysIt) {
+  DataManager::SetTotalDayLogin(1);
+  PopupManager::ShowPopup<PopupDailyGift>();
+  Scene::RunFor(1);
+  Scene::Find<PopupDailyGift>()->ClaimGift(1);
+  ASSERT_TRUE(DataManager::isDailyGiftClaim());
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_TRUE(OwedRewards::Any());
+  Scene::RunFor(1);
+  Scene::Find<PopupRewardGift>()->OnCloseClick();
+  EXPECT_GT(Gold(), 0);
+  EXPECT_FALSE(OwedRewards::Any());
+}
+
 TEST_F(Rewards, AGiftIsNotLostWhenItsPopupIsReplacedOrSweptAway) {
   Offer(100);
   Offer(20);
   PopupManager::HideAllPopups();
   Scene::RunFor(1);
   EXPECT_EQ(Gold(), 120);
+  EXPECT_FALSE(OwedRewards::Any());  // or the next start would pay again
 }
 
 TEST_F(Rewards, EveryPieceOfTheWheelIsOfAKindThatGetsGranted) {
@@ -91,6 +111,18 @@ TEST_F(Rewards, AStartPaysTheSpinPrizeThatAnEarlierRunLeftOwedOnce) {
     EXPECT_EQ(Gold(), before + gold);
     EXPECT_FALSE(DataManager::OwedSpinPrize().has_value());
   }
+}
+
+// Saves from before the ledger of owed rewards kept a spin's prize under an entry of its own.
+TEST_F(Rewards, AStartPaysTheSpinPrizeThatAnOlderSaveLeftOwedOnce) {
+  engine::prefs::SetString("spin_prize_owed", R"({"typeGift": 0, "value": 450})");
+  for (int start = 0; start < 2; ++start) {
+    Scene::Find<DataManager>()->object().Destroy();
+    Scene::RunFrame();
+    testing_support::StartGameData();
+  }
+  EXPECT_EQ(Gold(), 450);
+  EXPECT_FALSE(engine::prefs::HasKey("spin_prize_owed"));
 }
 
 TEST_F(Rewards, ReadyQuestsComeFirstAndClaimedOnesLast) {

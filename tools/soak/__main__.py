@@ -9,6 +9,7 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import grants
 import play
 import saves
 import server
@@ -22,13 +23,25 @@ def monkey_trials(options, _):
     return [(seed, play.monkey, (seed, steps)) for seed in range(options.seed, options.seed + runs)]
 
 
+HELD_SEEDS = 10  # for each script held at every line: some hundred kills a seed
+
+
 def kill_trials(options, folder):
     seeds = range(options.seed, options.seed + (100 if options.long else 2))
     trip = play.ShoppingTrip(options.playtest, folder)
     spins = play.SpinTrip(options.playtest, folder / "spin")
-    return [(f"{name}-{seed}", kill, (seed,))
-            for name, kill in (("play", play.kill_in_play), ("shop", trip.kill), ("spin", spins.kill))
-            for seed in seeds]
+    timed = [(f"{name}-{seed}", kill, (seed,))
+             for name, kill in (("play", play.kill_in_play), ("shop", trip.kill), ("spin", spins.kill))
+             for seed in seeds]
+    if options.long:
+        held = [grants.HeldKills(script, bonus) for script in grants.SCRIPTS for bonus in (True, False)]
+        seeds = seeds[:HELD_SEEDS]
+    else:  # a day's gift, and the moments between a win's record and its payment, of one seed
+        sample = {"win": (3,), "gift": None}
+        held = [grants.HeldKills(script, False, sample[script.name]) for script in grants.SCRIPTS
+                if script.name in sample]
+        seeds = seeds[:1]
+    return [(f"held-{kill.name}-{seed}", kill, (seed,)) for kill in held for seed in seeds] + timed
 
 
 SUITES = {"monkey": monkey_trials, "kill": kill_trials, "entries": saves.entry_trials, "store": saves.store_trials,
@@ -53,6 +66,8 @@ def run_suite(suite, options, root):
     with ThreadPoolExecutor(options.jobs) as pool:
         results = list(pool.map(passes, SUITES[suite](options, root / suite)))
     print(f"{suite}: {sum(results)} of {len(results)} trials passed in {time.monotonic() - began:.0f} s", flush=True)
+    if suite == "kill":
+        print(f"kill: {grants.TALLY.report()}", flush=True)
     return results.count(False)
 
 

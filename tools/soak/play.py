@@ -117,7 +117,7 @@ class SpinTrip:
         for command in commands:
             state = game.do(command)
             self.commands.append(command)
-            if not spinning or "spin_prize_owed" in state["prefs"]:
+            if not spinning or "rewards_owed" in state["prefs"]:
                 self.ledgers.append(self.purse(state))
         return state
 
@@ -127,10 +127,10 @@ class SpinTrip:
         # A spin that was paid for with the free spin or an ad spin spends it, and only with its prize.
         purse["free_spin_spent"] = "last_spin_time" in state["prefs"]
         purse["ad_spins_left"] = state["prefs"].get("count_ads_spin_in_day")
-        if owed := state["prefs"].get("spin_prize_owed"):
-            prize = json.loads(owed)
-            for name, kind in cls.CURRENCIES.items():
-                purse[name] += prize["value"] if prize["typeGift"] == kind else 0
+        for entry in json.loads(state["prefs"].get("rewards_owed", '{"entries": []}'))["entries"]:
+            for prize in entry["rewards"]:
+                for name, kind in cls.CURRENCIES.items():
+                    purse[name] += prize["value"] if prize["typeGift"] == kind else 0
         return purse
 
     def kill(self, playtest, folder, seed):
@@ -141,7 +141,7 @@ class SpinTrip:
             require(game.process.poll() is None, game.last_words())
             game.kill()
         state = restart(playtest, folder, seed)
-        require("spin_prize_owed" not in state["prefs"], "a spin's prize was left unpaid at the start")
+        require("rewards_owed" not in state["prefs"], "a spin's prize was left unpaid at the start")
         require(self.purse(state) in self.ledgers, f"a spin was paid by half: {self.purse(state)}")
 
 

@@ -7,6 +7,7 @@
 #include "data/audio/sound_manager.h"
 #include "data/data_manager.h"
 #include "data/economy/energy_manager.h"
+#include "data/economy/owed_rewards.h"
 #include "data/profile/profile_manager.h"
 #include "flow/game.h"
 #include "flow/menu_seam.h"
@@ -76,6 +77,7 @@ void PopupEndgame::ShowPopupWin(std::vector<ResInfo> rewards) {
     if (reward.typeGift == RES_type::GEM) reward.iconGift = spGem;
   }
   owed = resCache = std::move(rewards);
+  owedId = OwedRewards::Owe("win", owed);  // the frame that records the win
   btnBonusReward->SetUsable(std::ranges::any_of(resCache, [](const ResInfo& reward) { return reward.value > 0; }));
   layoutListGift->UpdateListRes(resCache);
   CallLater(
@@ -93,7 +95,9 @@ bool PopupEndgame::UnlockFeatureIfDue() {
 }
 
 void PopupEndgame::GrantOwedReward() {
-  if (!owed.empty()) DataManager::ReceiveGift("win", true, std::exchange(owed, {}));
+  if (owed.empty()) return;
+  DataManager::ReceiveGift("win", true, std::exchange(owed, {}));
+  OwedRewards::Forget(std::exchange(owedId, 0));
 }
 
 void PopupEndgame::OnClickRewardBonus() {

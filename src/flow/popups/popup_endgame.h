@@ -51,8 +51,9 @@ class PopupEndgame : public GamePlugins::BasePopup {
   engine::Sprite spGold, spGem;
   /// This win has opened a mode, so the next battle is chosen among the modes.
   bool isRequiredOpenSelectMode = false;
-  /// The reward on show, and what is yet to be granted of it.
+  /// The reward on show, and what is yet to be granted of it, which is also stored as owed until then.
   std::vector<ResInfo> resCache, owed;
+  int owedId = 0;
 };
 
 }  // namespace quillmar

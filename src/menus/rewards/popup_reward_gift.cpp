@@ -1,6 +1,9 @@
 #include "menus/rewards/popup_reward_gift.h"
 
+#include <utility>
+
 #include "data/data_manager.h"
+#include "data/economy/owed_rewards.h"
 #include "data/menu_seam.h"
 #include "foundation/popups/popup_manager.h"
 
@@ -22,9 +25,14 @@ void PopupRewardGift::SetupPopup(std::string reason, bool isShowBonus, std::vect
   Settle();
   where = std::move(reason);
   List(isShowBonus, std::move(giftData));
+  owedId = OwedRewards::Owe(where, arrGiftData);
 }
 
-void PopupRewardGift::Grant() { DataManager::ReceiveGift(where, true, arrGiftData); }
+// Paid and forgotten in one frame, so that the save holds either the debt or the payment.
+void PopupRewardGift::Grant() {
+  DataManager::ReceiveGift(where, true, arrGiftData);
+  OwedRewards::Forget(std::exchange(owedId, 0));
+}
 
 void PopupRewardGift::GrantBonus() { DataManager::ReceiveGift("bonus_x2_gift", true, arrGiftData); }
 
