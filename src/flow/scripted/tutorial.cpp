@@ -136,12 +136,14 @@ void Tutorial::Begin() {
 
 void Tutorial::BuildMiner() {
   ShowTutorialMessage("tutorial_build_miner");
-  // Once the order is placed the step is done, and the arrow would only stand over the queue's cancel button.
-  if (friends().numberOfUnitsInBuildQueues[MINER] == 0) PointAt(hud().unitBuildButtons[kMinerButton]->object(), kFar);
   if (friends().gold < kMinerCost) hud().skipTutorialButton->SetActive(false);
 
   auto* miner = dynamic_cast<Miner*>(friends().units.front());
-  if (!miner) return;
+  if (!miner) {
+    // Once the order is placed the step is done, and the arrow would only stand over the queue's cancel button.
+    if (friends().numberOfUnitsInBuildQueues[MINER] == 0) PointAt(hud().unitBuildButtons[kMinerButton]->object(), kFar);
+    return;
+  }
   SetTrainingUsable(false, false);
   hud().skipTutorialButton->SetActive(false);
   miner->minerAi()->isAbleToMine = false;
