@@ -28,7 +28,7 @@ class CanvasPainter {
   void Paint(const Object& object, const CanvasState& state) {
     const Canvas* canvas = Canvas::On(object);
     for (const auto& component : object.components()) {
-      auto* graphic = component->isLive() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
+      auto* graphic = component->isLive() ? CachedCast<Graphic>(component.get()) : nullptr;
       if (!graphic || graphic == canvas) continue;
       SetClip(state.clip);
       painter.SetBlend(Blend::kNormal);

@@ -163,6 +163,26 @@ TEST(Object, KeepsItsWorldPlaceUnderANewParent) {
   EXPECT_THROW(holder.SetParent(&arrow), std::logic_error);
 }
 
+TEST(Component, ACachedCastAnswersAsTheCastDoes) {
+  struct Marker {
+    virtual ~Marker() = default;
+    int mark = 0;
+  };
+  struct Plain : Component {};
+  struct Marked : Component, Marker {};  // the Marker lies past the Component
+  struct MarkedFurther : Marked {};
+  Object& holder = Object::Create("holder");
+  const std::vector<Component*> components{&holder.Add<Plain>(), &holder.Add<Marked>(), &holder.Add<MarkedFurther>(),
+                                           &holder.Add<Marked>()};
+  for (int round = 0; round < 2; ++round) {
+    for (Component* component : components) {
+      EXPECT_EQ(CachedCast<Marker>(component), dynamic_cast<Marker*>(component));
+      EXPECT_EQ(CachedCast<const Marked>(static_cast<const Component*>(component)), dynamic_cast<Marked*>(component));
+    }
+  }
+  EXPECT_EQ(CachedCast<Marker>(static_cast<Component*>(nullptr)), nullptr);
+}
+
 TEST(Object, APositionFollowsEveryChangeAboveIt) {
   // Two like trees: the first has its positions known before each change, the second works them out afresh after it.
   struct Tree {
