@@ -59,8 +59,9 @@ void Painter::Count(const SpriteData& sprite, float squaredScale) {
   list.runs.push_back({sprite.picture.get(), squaredScale, 1, clip, additive});
 }
 
-void Painter::Quad(const SpriteData& sprite, float squaredScale, const Box& region, const Box& box,
-                   const Affine& matrix, Color color) {
+// Flattened, so that growing the list and counting the run are no calls of their own: this runs for every quad.
+[[gnu::flatten]] void Painter::Quad(const SpriteData& sprite, float squaredScale, const Box& region, const Box& box,
+                                    const Affine& matrix, Color color) {
   if (color.a <= 0 || !visible.Overlaps(matrix * box)) return;
   const Vec2 corner = matrix * box.min, across = matrix.xAxis * box.size().x, up = matrix.yAxis * box.size().y;
   // Neighbouring quads mostly share a colour.

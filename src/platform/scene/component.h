@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "platform/core/event.h"
@@ -132,6 +135,32 @@ std::unique_ptr<Component> MakeComponent() {
 }, !requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; }
 };  // namespace engine
 return component;
+}
+
+/// What `dynamic_cast<T*>` gives, for code that asks it of many components each frame: the answer is kept for each
+/// class, since the cast's own search compares class names. No class derives from Component virtually, so a class's
+/// T lies at the same offset in every one of its objects.
+template <class T, class C>
+T* CachedCast(C* component) {
+  static_assert(std::is_base_of_v<Component, std::remove_const_t<C>>);
+  struct Answer {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool matches = false;
+  };
+  constexpr std::size_t kAnswers = 64;
+  thread_local std::array<Answer, kAnswers> answers;
+  if (!component) return nullptr;
+  const std::type_info& type = typeid(*component);
+  Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % kAnswers];
+  if (answer.type != &type) {
+    T* found = dynamic_cast<T*>(component);
+    answer = {&type, found ? reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(component) : 0,
+              found != nullptr};
+  }
+  if (!answer.matches) return nullptr;
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the offset of T within the same object
+  return reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(component)) + answer.offset);
 }
 
 /// A class's name without its namespaces.

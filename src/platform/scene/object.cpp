@@ -95,6 +95,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
 
 void Object::Link(Object& newParent) {
   above = &newParent;
+  Moved();
   above->below.push_back(this);
   ApplyRect();
 }
@@ -102,6 +103,7 @@ void Object::Link(Object& newParent) {
 void Object::Unlink() {
   if (above) std::erase(above->below, this);
   above = nullptr;
+  Moved();
 }
 
 void Object::SetParent(Object* value, bool keepWorldPlace) {
@@ -119,7 +121,8 @@ void Object::SetParent(Object* value, bool keepWorldPlace) {
     if (anchored) SetSize(oldSize);
     SetPosition(oldPosition);
     SetRotation(oldRotation);
-    if (parentScale.x != 0 && parentScale.y != 0) stretch = {oldScale.x / parentScale.x, oldScale.y / parentScale.y};
+    if (parentScale.x != 0 && parentScale.y != 0)
+      SetLocalScale({oldScale.x / parentScale.x, oldScale.y / parentScale.y});
   }
   if (activeAbove != target.activeInScene()) Refresh();
 }

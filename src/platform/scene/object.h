@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -92,7 +93,7 @@ class Object final : public Tracked {
   const Vec3& localPosition() const { return local; }
   void SetLocalPosition(Vec3 value);
   void SetLocalPosition(Vec2 value) { SetLocalPosition(Vec3(value, local.z)); }
-  Vec3 position() const { return parent() ? PositionThroughParents() : local; }
+  Vec3 position() const { return parent() ? KnownPosition() : local; }
   /// The z of `position()`, without working out the rest.
   float depth() const;
   void SetPosition(Vec3 value);
@@ -100,12 +101,21 @@ class Object final : public Tracked {
   void SetPosition(Vec2 value) { SetPosition(Vec3(value, position().z)); }
   void SetZ(float z);
   float localRotation() const { return angle; }
-  void SetLocalRotation(float degrees) { angle = degrees; }
+  void SetLocalRotation(float degrees) {
+    angle = degrees;
+    Moved();
+  }
   float rotation() const { return above ? above->rotation() + angle : angle; }
-  void SetRotation(float degrees) { angle = above ? degrees - above->rotation() : degrees; }
+  void SetRotation(float degrees) {
+    angle = above ? degrees - above->rotation() : degrees;
+    Moved();
+  }
   Vec2 localScale() const { return stretch; }
-  void SetLocalScale(Vec2 value) { stretch = value; }
-  void SetLocalScale(float value) { stretch = {value, value}; }
+  void SetLocalScale(Vec2 value) {
+    stretch = value;
+    Moved();
+  }
+  void SetLocalScale(float value) { SetLocalScale({value, value}); }
   Vec2 worldScale() const { return above ? above->worldScale() * stretch : stretch; }
   Affine LocalMatrix() const { return Affine::From(local.xy(), angle, stretch); }
   Affine WorldMatrix() const;
@@ -144,6 +154,16 @@ class Object final : public Tracked {
   void MarkTreeDestroyed();
   void ApplyRect();
   Vec3 PositionThroughParents() const;
+  /// What PositionThroughParents gave, while nothing in the scene has moved since.
+  Vec3 KnownPosition() const {
+    if (knownAt != placeChanges) {
+      known = PositionThroughParents();
+      knownAt = placeChanges;
+    }
+    return known;
+  }
+  /// Any change of a place, a rotation, a scale or a parent anywhere makes every known position stale.
+  static void Moved() { ++placeChanges; }
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
   template <class F>
   bool AnyInTree(bool includeInactive, F&& test) const;
@@ -159,6 +179,10 @@ class Object final : public Tracked {
   Vec2 extent;
   std::string ownName, ownTag;
   const TemplateNode* origin = nullptr;
+  /// Counts the changes that Moved notes; `knownAt` is the count for which `known` was worked out.
+  static inline std::uint64_t placeChanges = 1;
+  mutable std::uint64_t knownAt = 0;
+  mutable Vec3 known;
 };
 
 template <class F>

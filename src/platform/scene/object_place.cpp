@@ -7,6 +7,7 @@ namespace engine {
 void Object::SetLocalPosition(Vec3 value) {
   if (anchored) anchored->offset += value.xy() - local.xy();
   local = value;
+  Moved();
 }
 
 Vec3 Object::PositionThroughParents() const {
@@ -34,6 +35,7 @@ void Object::SetPosition(Vec3 value) {
 void Object::SetZ(float z) {
   local.z = z;
   for (const Object* each = parent(); each; each = each->parent()) local.z -= each->local.z;
+  Moved();
 }
 
 Affine Object::WorldMatrix() const {
@@ -83,6 +85,7 @@ void Object::ApplyRect() {
   const Vec2 span = frame.size() * (anchored->anchorMax - anchored->anchorMin);
   const Vec2 reference = frame.min + frame.size() * anchored->anchorMin + span * anchored->pivot;
   local = Vec3(reference + anchored->offset, local.z);
+  Moved();
   const bool resized = extent != span + anchored->sizeDelta;
   extent = span + anchored->sizeDelta;
   for (std::size_t i = 0; i < below.size(); ++i) below[i]->ApplyRect();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/draw/painter.h"
+#include "platform/draw/raster/sprite_data.h"
 #include "platform/scene/scene.h"
 
 namespace engine {
@@ -16,6 +17,9 @@ constexpr float kRimLift = 0.45f;
 constexpr float kOutlineEdge = 1.5f;
 /// The edge is the outline's colour at this brightness and opacity.
 constexpr float kOutlineEdgeLight = 0.22f, kOutlineEdgeAlpha = 0.85f;
+
+/// Sprite::bounds without a call, for the parts of every figure in every frame.
+Box BoundsOf(Sprite sprite) { return sprite ? sprite.data()->bounds : Box(); }
 
 /// Grows a box of `size` about its centre `centre` by `grow` on each side.
 Affine Grown(Vec2 centre, Vec2 size, Vec2 grow) {
@@ -223,7 +227,7 @@ Box Skeleton::LocalBounds() const {
     for (int slot = 0; slot < std::ssize(attachments); ++slot) {
       const Attachment* part = Shown(slot);
       if (!part) continue;
-      const Box box = matrices[asset->slots[slot].bone] * part->place * part->sprite.bounds();
+      const Box box = matrices[asset->slots[slot].bone] * part->place * BoundsOf(part->sprite);
       partsBounds = partsBounds ? partsBounds->Union(box) : box;
     }
   }
@@ -269,7 +273,7 @@ void Skeleton::DrawHalo(Painter& painter, float width, Vec2 shift, Color shade) 
   for (const DrawnPart& drawnPart : drawn) {
     if (!asset->slots[drawnPart.slot].halo) continue;
     const Affine& part = drawnPart.matrix;
-    const Box box = drawnPart.shown->sprite.bounds();
+    const Box box = BoundsOf(drawnPart.shown->sprite);
     const Vec2 size = box.size();
     const float acrossX = part.xAxis.Length(), acrossY = part.yAxis.Length();
     if (size.x <= 0 || size.y <= 0 || acrossX <= 0 || acrossY <= 0) continue;

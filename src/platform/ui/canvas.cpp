@@ -1,5 +1,7 @@
 #include "platform/ui/canvas.h"
 
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/draw/camera.h"
@@ -17,6 +19,42 @@ std::unordered_map<const Object*, Canvas*>& CanvasByObject() {
   return canvases;
 }
 
+/// A bit for each object that has been listed, by a hash of its address, so that the many objects of a walk that hold
+/// no canvas are ruled out without a look into the map. A bit stays set after its canvas has gone; once many have gone
+/// the bits are set afresh from the map.
+class Listed {
+ public:
+  void Add(const Object* object) {
+    const std::size_t bit = Bit(object);
+    bits[bit / 64] |= std::uint64_t{1} << bit % 64;
+  }
+  bool MightHold(const Object* object) const {
+    const std::size_t bit = Bit(object);
+    return bits[bit / 64] >> bit % 64 & 1;
+  }
+  void Removed() {
+    if (++removals < kRebuildAfter) return;
+    removals = 0;
+    bits.fill(0);
+    for (const auto& [object, canvas] : CanvasByObject()) Add(object);
+  }
+
+ private:
+  static constexpr std::size_t kBits = 4096;
+  static constexpr int kRebuildAfter = 256;
+  static std::size_t Bit(const Object* object) {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) >> 4) * 0x9e3779b97f4a7c15ull >> 52) %
+           kBits;
+  }
+  std::array<std::uint64_t, kBits / 64> bits{};
+  int removals = 0;
+};
+
+Listed& TheListed() {
+  static auto& listed = *new Listed;
+  return listed;
+}
+
 /// Draws the objects of a walk, and changes the painter's clip only where a mask begins or ends.
 class CanvasPainter {
  public:
@@ -28,7 +66,7 @@ class CanvasPainter {
   void Paint(const Object& object, const CanvasState& state) {
     const Canvas* canvas = Canvas::On(object);
     for (const auto& component : object.components()) {
-      auto* graphic = component->isLive() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
+      auto* graphic = component->isLive() ? CachedCast<Graphic>(component.get()) : nullptr;
       if (!graphic || graphic == canvas) continue;
       SetClip(state.clip);
       painter.SetBlend(Blend::kNormal);
@@ -51,6 +89,7 @@ class CanvasPainter {
 }  // namespace
 
 Canvas* Canvas::On(const Object& object) {
+  if (!TheListed().MightHold(&object)) return nullptr;
   const auto entry = CanvasByObject().find(&object);
   return entry != CanvasByObject().end() ? entry->second : nullptr;
 }
@@ -71,7 +110,9 @@ std::vector<Canvas*> Canvas::OnScreen() {
   return canvases;
 }
 
-Canvas::~Canvas() { CanvasByObject().erase(listedUnder); }
+Canvas::~Canvas() {
+  if (CanvasByObject().erase(listedUnder) > 0) TheListed().Removed();
+}
 
 void Canvas::Draw(Painter& painter, const Affine& matrix, Color tint) {
   if (!isLive()) return;
@@ -94,6 +135,7 @@ void Canvas::Describe(Fields& fields) {
 void Canvas::OnCreate() {
   listedUnder = &object();
   CanvasByObject()[listedUnder] = this;
+  TheListed().Add(listedUnder);
   FollowParent();
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 void ApplyEffects(const Object& object, CanvasState& state) {
   for (const auto& component : object.components()) {
-    if (const auto* effect = dynamic_cast<const CanvasEffect*>(component.get())) effect->Apply(state);
+    if (const auto* effect = CachedCast<const CanvasEffect>(component.get())) effect->Apply(state);
   }
 }
 

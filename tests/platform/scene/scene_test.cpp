@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "support/log_capture.h"
 
 namespace engine {
@@ -159,6 +161,77 @@ TEST(Object, KeepsItsWorldPlaceUnderANewParent) {
   EXPECT_EQ(arrow.localPosition(), Vec3(-1, 0.5f, 4));
   EXPECT_EQ(arrow.worldScale(), (Vec2{1, 1}));
   EXPECT_THROW(holder.SetParent(&arrow), std::logic_error);
+}
+
+TEST(Component, ACachedCastAnswersAsTheCastDoes) {
+  struct Marker {
+    virtual ~Marker() = default;
+    int mark = 0;
+  };
+  struct Plain : Component {};
+  struct Marked : Component, Marker {};  // the Marker lies past the Component
+  struct MarkedFurther : Marked {};
+  Object& holder = Object::Create("holder");
+  const std::vector<Component*> components{&holder.Add<Plain>(), &holder.Add<Marked>(), &holder.Add<MarkedFurther>(),
+                                           &holder.Add<Marked>()};
+  for (int round = 0; round < 2; ++round) {
+    for (Component* component : components) {
+      EXPECT_EQ(CachedCast<Marker>(component), dynamic_cast<Marker*>(component));
+      EXPECT_EQ(CachedCast<const Marked>(static_cast<const Component*>(component)), dynamic_cast<Marked*>(component));
+    }
+  }
+  EXPECT_EQ(CachedCast<Marker>(static_cast<Component*>(nullptr)), nullptr);
+}
+
+TEST(Object, APositionFollowsEveryChangeAboveIt) {
+  // Two like trees: the first has its positions known before each change, the second works them out afresh after it.
+  struct Tree {
+    Object &top = Object::Create("top"), &middle = Object::Create("middle", &top),
+           &leaf = Object::Create("leaf", &middle), &other = Object::Create("other");
+    Tree() {
+      top.SetPosition({1, 2, 3});
+      top.SetLocalRotation(30);
+      middle.SetLocalPosition({0.5f, -1, 2});
+      middle.SetLocalScale({1.5f, 0.7f});
+      leaf.SetLocalPosition({2, 3, 1});
+      other.SetPosition({-4, 1, 0.25f});
+    }
+  };
+  const std::vector<std::pair<std::string, std::function<void(Tree&)>>> changes{
+      {"position",
+       [](Tree& tree) {
+         tree.top.SetPosition({7, -3, 2});
+       }},
+      {"local position",
+       [](Tree& tree) {
+         tree.middle.SetLocalPosition({1, 1, 1});
+       }},
+      {"depth", [](Tree& tree) { tree.middle.SetZ(9); }},
+      {"rotation", [](Tree& tree) { tree.top.SetLocalRotation(-75); }},
+      {"world rotation", [](Tree& tree) { tree.middle.SetRotation(10); }},
+      {"scale", [](Tree& tree) { tree.top.SetLocalScale(3); }},
+      {"parent", [](Tree& tree) { tree.middle.SetParent(&tree.other, false); }},
+      {"leaving the parent", [](Tree& tree) { tree.middle.SetParent(nullptr, false); }},
+      {"rectangle",
+       [](Tree& tree) {
+         tree.middle.SetRect({.offset = {4, 5}, .sizeDelta = {10, 10}});
+       }},
+      {"parent's size",
+       [](Tree& tree) {
+         tree.middle.SetRect({.anchorMin = {1, 1}, .anchorMax = {1, 1}, .sizeDelta = {10, 10}});
+         tree.leaf.SetRect({.anchorMin = {1, 1}, .anchorMax = {1, 1}});
+         tree.middle.SetSize({30, 20});
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    Tree known, fresh;
+    (void)known.leaf.position(), (void)known.middle.position();
+    change(known);
+    change(fresh);
+    EXPECT_EQ(known.leaf.position(), fresh.leaf.position()) << name;
+    EXPECT_EQ(known.middle.position(), fresh.middle.position()) << name;
+    EXPECT_NE(known.leaf.position(), Tree().leaf.position()) << name;
+  }
 }
 
 }  // namespace

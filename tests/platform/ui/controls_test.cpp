@@ -41,6 +41,25 @@ std::string ButtonSaying(const std::string& name) {
          name + R"("}}, "children": [{"name": "Face", "rect": "fill", "components": {"Image": {}}}]})";
 }
 
+TEST(Canvas, IsFoundOnItsObjectWhileManyComeAndGo) {
+  std::vector<Object*> passing;
+  for (int index = 0; index < 300; ++index) {
+    Object& object = Object::Create("passing");
+    object.Add<Canvas>();
+    passing.push_back(&object);
+  }
+  Object &kept = Object::Create("kept"), &plain = Object::Create("plain");
+  const Canvas& canvas = kept.Add<Canvas>();
+  for (Object* object : passing) object->Destroy();
+  Scene::RunFrame();
+  EXPECT_EQ(Canvas::On(kept), &canvas);
+  EXPECT_EQ(Canvas::On(plain), nullptr);
+  Object& later = Object::Create("later");
+  const Canvas& added = later.Add<Canvas>();
+  EXPECT_EQ(Canvas::On(later), &added);
+  EXPECT_EQ(Canvas::Of(*Object::Create("inner", &later).parent()), &added);
+}
+
 TEST(Button, ClicksOnlyForATapWhileItAcceptsInput) {
   Object& root = Listening(ButtonSaying("a"));
   auto& button = Named<Button>(root, "a");
