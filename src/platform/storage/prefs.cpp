@@ -214,8 +214,12 @@ Entries ReadBackup(const std::string& backup) {
 /// the place.
 bool Recover(const std::string& path, const std::string& backup) {
   if (files::Exists(backup)) {
-    files::Write(path, files::Read(backup));
-    if (TryLoad(path, true)) return true;
+    try {
+      files::Write(path, files::Read(backup));
+      if (TryLoad(path, true)) return true;
+    } catch (const std::runtime_error& error) {
+      LogWarning("the backup cannot take the store's place: {}", error.what());
+    }
   }
   TheStore().file.emplace(path);
   return false;
@@ -291,7 +295,9 @@ void Open(const std::string& folder) {
   const std::string backup = folder + "/prefs.backup.db";
   const bool backupReads = !ReadBackup(backup).empty();
   bool fresh = false;
-  if (!files::Exists(path) && backupReads) {
+  // A missing store beside a backup that does not read is no first start either: the player is told, and the backup's
+  // bytes are kept beside the new store rather than replaced by its first backup.
+  if (!files::Exists(path) && files::Exists(backup)) {
     LogWarning("the saved game {} is missing; its backup takes its place", path);
     SetAside(path);  // a journal left behind by the missing store, or whatever else has its name
     fresh = !Recover(path, backup);

@@ -148,6 +148,28 @@ TEST(Prefs, AMissingOrUnopenableStoreComesBackFromItsBackup) {
   }
 }
 
+// A store gone missing beside a backup that no longer reads is no first start: the player hears of it, and the backup's
+// bytes outlive the backups of the starts that follow.
+TEST(Prefs, AMissingStoreBesideADamagedBackupIsToldAndTheBackupKept) {
+  for (const std::string damaged : {"nor is this a database", ""}) {
+    PlayTwice();
+    std::filesystem::remove(PathOf("prefs.db"));
+    files::Write(PathOf("prefs.backup.db"), damaged);
+    Restart();
+    EXPECT_EQ(prefs::TakeNotice(), Notice::StartedAfresh) << damaged;
+    prefs::SetInt("gold", 1);
+    Restart();
+    EXPECT_EQ(prefs::GetInt("gold"), 1);
+    EXPECT_FALSE(prefs::TakeNotice());
+    ASSERT_TRUE(files::Exists(PathOf("prefs.db.damaged-1")));
+    if (!damaged.empty()) {
+      EXPECT_EQ(files::Read(PathOf("prefs.db.damaged-1")), damaged);
+    }
+    prefs::Close();
+    std::filesystem::remove(PathOf("prefs.db.damaged-1"));
+  }
+}
+
 // Each entry's owner declares its form; one that no longer reads in it must not change in silence.
 TEST(Prefs, AnEntryNotInItsDeclaredFormComesBackFromTheBackup) {
   prefs::Declare("test_bought", prefs::Flag());
