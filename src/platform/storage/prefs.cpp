@@ -13,6 +13,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs_file.h"
 #include "platform/text/format.h"
@@ -238,7 +239,8 @@ std::optional<Notice> Obstacle(const Store& store) {
 void Remake(Store& store) {
   store.file.reset();
   files::CreateFolder(store.folder);
-  SetAside(store.path);  // whatever has taken its name since
+  data_folder::Relock();  // a second copy is refused on the new folder as on the old
+  SetAside(store.path);   // whatever has taken its name since
   store.file.emplace(store.path);
   store.identity = IdentityOf(store.path);
   for (const auto& [key, value] : store.entries) store.changedKeys.insert(key);

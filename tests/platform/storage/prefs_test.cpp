@@ -1,9 +1,11 @@
 #include "platform/storage/prefs.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -324,6 +326,23 @@ TEST(Prefs, AStoreWhoseFolderIsRemovedIsSaidToBeAndWrittenAnew) {
   EXPECT_EQ(prefs::TakeNotice(), Notice::WriteRecovered);
   prefs::Open(folder);
   EXPECT_EQ(prefs::All(), (prefs::Entries{{"gem", 3}, {"gold", 10}}));
+  prefs::Close();
+}
+
+// The lock is on the folder itself, so a folder made anew after it was removed must be held again.
+TEST(DataFolder, ASecondCopyIsRefusedOnAFolderMadeAnew) {
+  const std::string folder = PathOf("saves/again");
+  data_folder::Open(folder);
+  prefs::Open(folder);
+  prefs::SetInt("gold", 10);
+  Scene::RunFrame();
+  std::filesystem::remove_all(folder);
+  Scene::RunFor(2.2f);  // told, then written anew
+  ASSERT_TRUE(files::Exists(folder + "/prefs.db"));
+  const int other = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0) << "a second copy could take the new folder";
+  close(other);
   prefs::Close();
 }
 
