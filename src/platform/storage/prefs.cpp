@@ -279,7 +279,9 @@ void SetString(std::string_view key, std::string_view value) { Set(key, std::str
 bool HasKey(std::string_view key) { return All().contains(key); }
 
 void DeleteKey(std::string_view key) {
-  if (TheStore().entries.erase(std::string(key)) > 0) TheStore().changedKeys.emplace(key);
+  // A copy, since `key` may be the name of the very entry that is erased.
+  const std::string name(key);
+  if (TheStore().entries.erase(name) > 0) TheStore().changedKeys.insert(name);
 }
 
 void DeleteAll() {

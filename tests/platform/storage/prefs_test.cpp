@@ -216,6 +216,21 @@ TEST(Prefs, AnEntryNotInItsDeclaredFormComesBackFromTheBackup) {
   prefs::Close();
 }
 
+// A name longer than a text keeps inside itself is freed with its entry; what starts again must still leave the disk.
+TEST(Prefs, ADamagedEntryThatStartsAgainIsGoneFromTheDiskToo) {
+  const std::string key = "test_rank_of_the_whole_long_season";
+  prefs::Declare(key, prefs::WholeNumber());
+  Restart();
+  prefs::SetString(key, "1e999");
+  Restart();
+  EXPECT_EQ(prefs::GetInt(key, 7), 7);
+  EXPECT_EQ(prefs::TakeNotice(), Notice::EntryReset);
+  Restart();
+  EXPECT_FALSE(prefs::HasKey(key));
+  EXPECT_FALSE(prefs::TakeNotice());
+  prefs::Close();
+}
+
 TEST(Prefs, AStartThatNeverReadsADamagedEntryKeepsItsGoodCopyInTheBackup) {
   prefs::Declare("test_migrated", prefs::Flag());
   Restart();
