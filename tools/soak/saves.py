@@ -143,6 +143,24 @@ def missing_store(playtest, folder, in_its_place):
             go_home(game, random.Random(1))
 
 
+def missing_store_damaged_backup(playtest, folder):
+    """A store deleted while the backup beside it no longer reads: no first start in silence, and the backup's bytes
+    outlive the starts that follow."""
+    saved_twice(playtest, folder)
+    data = folder / "data"
+    for name in ("prefs.db", "prefs.db-wal", "prefs.db-shm"):
+        (data / name).unlink(missing_ok=True)
+    backup = data / "prefs.backup.db"
+    spoiled = backup.read_bytes()[:100] + b"\0" * 900
+    backup.write_bytes(spoiled)
+    for start in range(2):
+        with Game(playtest, folder) as game:
+            state = game.do("wait 3")
+            require(start > 0 or any("was damaged" in text["text"] for text in state["texts"]), "the player was not told")
+            go_home(game, random.Random(1))
+        require(any(kept.read_bytes() == spoiled for kept in data.glob("prefs.db.damaged-*")), "the backup was lost")
+
+
 def small_disk(playtest, folder, size):
     """A program that runs the game with its data folder on a disk of `size` of its own, which only the game sees. The
     saves are copied onto it first, and off it into `after` when the game ends; no mount outlives the game."""
@@ -279,6 +297,7 @@ def store_trials(options, _):
     trials = [(f"cut-{share}-{'backup' if with_backup else 'both'}", truncate_store, (share, with_backup))
               for share in shares for with_backup in (True, False)]
     missing = [(f"missing-{place}", missing_store, (place,)) for place in ("none", "folder")]
-    return [*trials, *missing, ("read-only", read_only_folder, ()), ("second-copy", second_copy, ()),
+    return [*trials, *missing, ("missing-damaged-backup", missing_store_damaged_backup, ()),
+            ("read-only", read_only_folder, ()), ("second-copy", second_copy, ()),
             ("full-disk", full_disk, ()), ("removed-folder", removed_folder, ()),
             ("made-read-only", folder_made_read_only, ())]
