@@ -30,6 +30,7 @@ TOLD = {
     "restored": "Part of your saved game was damaged, so that part was taken from its backup.",
     "reset": "Part of your saved game was damaged and had no good backup, so that part starts again.",
     "missing": "Your saved game could not be found or opened, so its backup was restored.",
+    "missing-afresh": "Your saved game could not be found, and its backup was damaged, so a new one has begun.",
     "full": "Your progress cannot be saved: the disk is full.",
     "removed": "Your progress cannot be saved where it was: its folder was removed.",
     "read-only": "Your progress cannot be saved for the next start: its folder was made read-only.",
@@ -156,7 +157,7 @@ def missing_store_damaged_backup(playtest, folder):
     for start in range(2):
         with Game(playtest, folder) as game:
             state = game.do("wait 3")
-            require(start > 0 or any("was damaged" in text["text"] for text in state["texts"]), "the player was not told")
+            require(start > 0 or told(state, "missing-afresh"), "the player was not told")
             go_home(game, random.Random(1))
         require(any(kept.read_bytes() == spoiled for kept in data.glob("prefs.db.damaged-*")), "the backup was lost")
 

@@ -305,7 +305,7 @@ void Open(const std::string& folder) {
     LogWarning("the saved game {} is missing; its backup takes its place", path);
     SetAside(path);  // a journal left behind by the missing store, or whatever else has its name
     fresh = !Recover(path, backup);
-    store.notices.push_back(fresh ? Notice::StartedAfresh : Notice::MissingRestored);
+    store.notices.push_back(fresh ? Notice::MissingAfresh : Notice::MissingRestored);
   } else if (!TryLoad(path, files::Exists(path) && files::Exists(backup), backupReads)) {
     fresh = !Recover(path, backup);
     store.notices.push_back(fresh ? Notice::StartedAfresh : Notice::BackupRestored);

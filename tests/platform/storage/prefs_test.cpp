@@ -158,7 +158,7 @@ TEST(Prefs, AMissingStoreBesideADamagedBackupIsToldAndTheBackupKept) {
     std::filesystem::remove(PathOf("prefs.db"));
     files::Write(PathOf("prefs.backup.db"), damaged);
     Restart();
-    EXPECT_EQ(prefs::TakeNotice(), Notice::StartedAfresh) << damaged;
+    EXPECT_EQ(prefs::TakeNotice(), Notice::MissingAfresh) << damaged;
     prefs::SetInt("gold", 1);
     Restart();
     EXPECT_EQ(prefs::GetInt("gold"), 1);
