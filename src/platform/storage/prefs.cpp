@@ -180,9 +180,9 @@ void SetAside(const std::string& path) {
   }
 }
 
-/// False when the file was damaged, or could not be opened while `replaceable`; it has then been set aside. With
-/// `expected`, a blank file counts as damaged.
-bool TryLoad(const std::string& path, bool expected, bool replaceable = false) {
+/// False when the file was damaged, or could not be opened while `replaceable`; it has then been set aside, and
+/// `unopened` says which. With `expected`, a blank file counts as damaged.
+bool TryLoad(const std::string& path, bool expected, bool replaceable = false, bool* unopened = nullptr) {
   Store& store = TheStore();
   try {
     store.file.emplace(path);
@@ -194,6 +194,7 @@ bool TryLoad(const std::string& path, bool expected, bool replaceable = false) {
   } catch (const std::runtime_error& error) {
     if (!replaceable) throw;
     LogWarning("{}; setting it aside", error.what());
+    if (unopened) *unopened = true;
   }
   store.file.reset();
   SetAside(path);
@@ -306,9 +307,12 @@ void Open(const std::string& folder) {
     SetAside(path);  // a journal left behind by the missing store, or whatever else has its name
     fresh = !Recover(path, backup);
     store.notices.push_back(fresh ? Notice::MissingAfresh : Notice::MissingRestored);
-  } else if (!TryLoad(path, files::Exists(path) && files::Exists(backup), backupReads)) {
+  } else if (bool unopened = false;
+             !TryLoad(path, files::Exists(path) && files::Exists(backup), backupReads, &unopened)) {
     fresh = !Recover(path, backup);
-    store.notices.push_back(fresh ? Notice::StartedAfresh : Notice::BackupRestored);
+    store.notices.push_back(fresh      ? Notice::StartedAfresh
+                            : unopened ? Notice::MissingRestored
+                                       : Notice::BackupRestored);
   }
   store.folder = folder;
   store.path = path;

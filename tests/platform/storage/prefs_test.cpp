@@ -24,6 +24,8 @@ namespace engine {
 namespace {
 
 using data_folder::PathOf;
+
+constexpr uid_t kNobody = 65534;
 using prefs::Notice;
 
 void Restart() { prefs::Open(data_folder::Path()); }
@@ -148,6 +150,43 @@ TEST(Prefs, AMissingOrUnopenableStoreComesBackFromItsBackup) {
     prefs::Close();
     std::filesystem::remove_all(PathOf("prefs.db.damaged-1"));
   }
+}
+
+// A store that is there but cannot be opened is no damaged one, and the player is told so.
+TEST(Prefs, AStoreThatCannotBeOpenedIsSaidToBeAndComesBackFromItsBackup) {
+  const std::string folder = PathOf("closed");
+  std::filesystem::create_directory(folder);
+  for (const int gold : {10, 20}) {
+    prefs::Open(folder);
+    prefs::SetInt("gold", gold);
+  }
+  prefs::Close();
+  // Permissions do not bind root, so a child process gives them up.
+  const bool root = geteuid() == 0;
+  if (root) {
+    std::filesystem::permissions(data_folder::Path(), std::filesystem::perms::owner_all |
+                                                          std::filesystem::perms::group_exec |
+                                                          std::filesystem::perms::others_exec);
+    for (const std::string& path : {folder, folder + "/prefs.db", folder + "/prefs.backup.db"}) {
+      ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    }
+  }
+  std::filesystem::permissions(folder + "/prefs.db", std::filesystem::perms::none);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (root && setuid(kNobody) != 0) _exit(77);
+    prefs::Open(folder);
+    EXPECT_EQ(prefs::GetInt("gold"), 10);
+    EXPECT_EQ(prefs::TakeNotice(), Notice::MissingRestored);
+    EXPECT_FALSE(prefs::TakeNotice());
+    prefs::Close();
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no other user to give up root for";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(files::Exists(folder + "/prefs.db.damaged-1"));
 }
 
 // A store gone missing beside a backup that no longer reads is no first start: the player hears of it, and the backup's
