@@ -192,6 +192,13 @@ bool TryLoad(const std::string& path, bool expected, bool replaceable = false, b
   } catch (const DamagedFile& damage) {
     LogWarning("{}; setting it aside", damage.what());
   } catch (const std::runtime_error& error) {
+    // A full disk leaves the store whole: set aside, it would give way to the older backup once there is room again.
+    if (const auto* blocked = dynamic_cast<const WriteBlocked*>(&error);
+        blocked && blocked->cause == Notice::DiskFull) {
+      store.file.reset();
+      throw std::runtime_error(fmt::format(
+          "the disk is full, so the saved game {} cannot be opened; free some space and start again", path));
+    }
     if (!replaceable) throw;
     LogWarning("{}; setting it aside", error.what());
     if (unopened) *unopened = true;

@@ -366,6 +366,49 @@ TEST(Prefs, AFullDiskIsSaidInItsOwnWordsAndLosesNothing) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// A start on a full disk cannot open the store, which is whole all the same: it must stay the store, not give way to
+// the older backup once there is room again.
+TEST(Prefs, AStartOnAFullDiskKeepsTheStore) {
+  const std::string disk = PathOf("full_disk");
+  std::filesystem::create_directory(disk);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("quillmar", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
+      _exit(77);
+    }
+    for (const int gold : {10, 20}) {
+      prefs::Open(disk);
+      prefs::SetInt("gold", gold);
+    }
+    prefs::Close();
+    {
+      std::FILE* filler = std::fopen((disk + "/filler").c_str(), "wb");
+      const std::string block(4096, 'x');
+      while (std::fwrite(block.data(), block.size(), 1, filler) == 1 && std::fflush(filler) == 0) {
+      }
+      std::fclose(filler);
+    }
+    try {
+      prefs::Open(disk);
+      ADD_FAILURE() << "opened on a full disk";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find("the disk is full"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(files::Exists(disk + "/prefs.db.damaged-1"));
+    std::filesystem::remove(disk + "/filler");
+    prefs::Open(disk);
+    EXPECT_EQ(prefs::GetInt("gold"), 20);
+    EXPECT_FALSE(prefs::TakeNotice());
+    prefs::Close();
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "a disk of its own needs root";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST(Prefs, AStoreWhoseFolderIsRemovedIsSaidToBeAndWrittenAnew) {
   const std::string folder = PathOf("removed");
   std::filesystem::create_directory(folder);
