@@ -1,4 +1,7 @@
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 #include "data/canvas_extensions.h"
 #include "data/data_test.h"
@@ -193,6 +196,16 @@ TEST_F(Ranked, ChaptersFollowFromTheirIndex) {
   EXPECT_EQ(ChapterManager::GetStars(0, 60), 6);
   EXPECT_EQ(ChapterManager::GetStars(10, 0), 120);
   EXPECT_GT(ChapterManager::GetStars(INT_MAX, INT_MIN), 0);
+}
+
+TEST_F(Ranked, AGeneratedOpponentsRatingStopsAtTheEndsOfTheRange) {
+  for (const int elo : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    PvpManager::SetElo(elo);
+    for (int draw = 0; draw < 50; ++draw) {
+      const std::int64_t score = MatchMakingManager::GenerateFakeOpponent().tournamentScore;
+      EXPECT_LE(std::abs(score - elo), 100) << elo;
+    }
+  }
 }
 
 TEST_F(Ranked, GeneratedNamesStayShort) {

@@ -129,6 +129,20 @@ TEST(GameRes, AnAmountThatIsNoLongerANumberComesBackFromTheBackup) {
   prefs::Close();
 }
 
+TEST(GameRes, AStartThatNeverReadsADamagedAmountKeepsItsGoodCopyInTheBackup) {
+  const auto restart = [] { prefs::Open(engine::data_folder::Path()); };
+  restart();
+  prefs::SetInt("game_res_item_game", 4);
+  restart();
+  prefs::SetString("game_res_item_game", "abc");
+  restart();  // nothing reads the spell items in this start
+  restart();
+  EXPECT_EQ(GameRes::getRes(RES_type::ITEM_GAME), 4);
+  EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
+  EXPECT_EQ(prefs::GetString("game_res_item_game.broken"), "abc");
+  prefs::Close();
+}
+
 TEST(GameRes, LevelCounters) {
   GameRes::IncreaseLevel(Level_type::Normal);
   GameRes::IncreaseLevel(Level_type::Common);

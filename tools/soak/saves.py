@@ -30,6 +30,7 @@ TOLD = {
     "restored": "Part of your saved game was damaged, so that part was taken from its backup.",
     "reset": "Part of your saved game was damaged and had no good backup, so that part starts again.",
     "missing": "Your saved game could not be found or opened, so its backup was restored.",
+    "missing-afresh": "Your saved game could not be found, and its backup was damaged, so a new one has begun.",
     "full": "Your progress cannot be saved: the disk is full.",
     "removed": "Your progress cannot be saved where it was: its folder was removed.",
     "read-only": "Your progress cannot be saved for the next start: its folder was made read-only.",
@@ -143,9 +144,28 @@ def missing_store(playtest, folder, in_its_place):
             go_home(game, random.Random(1))
 
 
-def small_disk(playtest, folder, size):
+def missing_store_damaged_backup(playtest, folder):
+    """A store deleted while the backup beside it no longer reads: no first start in silence, and the backup's bytes
+    outlive the starts that follow."""
+    saved_twice(playtest, folder)
+    data = folder / "data"
+    for name in ("prefs.db", "prefs.db-wal", "prefs.db-shm"):
+        (data / name).unlink(missing_ok=True)
+    backup = data / "prefs.backup.db"
+    spoiled = backup.read_bytes()[:100] + b"\0" * 900
+    backup.write_bytes(spoiled)
+    for start in range(2):
+        with Game(playtest, folder) as game:
+            state = game.do("wait 3")
+            require(start > 0 or told(state, "missing-afresh"), "the player was not told")
+            go_home(game, random.Random(1))
+        require(any(kept.read_bytes() == spoiled for kept in data.glob("prefs.db.damaged-*")), "the backup was lost")
+
+
+def small_disk(playtest, folder, size, filled=False):
     """A program that runs the game with its data folder on a disk of `size` of its own, which only the game sees. The
-    saves are copied onto it first, and off it into `after` when the game ends; no mount outlives the game."""
+    saves are copied onto it first, and off it into `after` when the game ends; no mount outlives the game. A `filled`
+    disk has no room left when the game starts."""
     data, after = folder / "data", folder / "after"
     wrapper = folder / "small-disk.sh"
     wrapper.write_text(f"""#!/bin/sh
@@ -155,8 +175,10 @@ cp -a '{data}/.' "$kept"
 mount --make-rprivate /
 mount -t tmpfs -o size={size} quillmar '{data}'
 cp -a "$kept/." '{data}'
+{"dd if=/dev/zero of='" + str(data) + "/filler' bs=64k 2>/dev/null || true" if filled else ""}
 status=0
 '{playtest}' "$@" || status=$?
+rm -f '{data}/filler'
 rm -rf '{after}' && mkdir -p '{after}' && cp -a '{data}/.' '{after}'
 rm -rf "$kept"
 exit $status
@@ -191,6 +213,22 @@ def full_disk(playtest, folder):
     (folder / "after").rename(folder / "data")
     with Game(playtest, folder) as game:
         require(progress(game.do("wait 1")) == last, "progress made while the disk was full was lost")
+
+
+def full_at_start(playtest, folder):
+    """The game starts on a full disk: it says why it cannot, and the store stays as it was for the next start."""
+    if os.geteuid() != 0:
+        return  # a disk of its own needs root
+    before = progress(saved_twice(playtest, folder))
+    with Game(playtest, folder, launcher=small_disk(playtest, folder, "8m", filled=True)) as game:
+        status = game.quit()
+    require(status == 1 and "the disk is full" in game.log(), game.last_words())
+    shutil.rmtree(folder / "data")
+    (folder / "after").rename(folder / "data")
+    with Game(playtest, folder) as game:
+        state = game.do("wait 1")
+        require(progress(state) == before, f"the store gave way to the backup: {progress(state)}")
+        require(not any("was damaged" in text["text"] for text in state["texts"]), "a whole store was taken for damaged")
 
 
 def removed_folder(playtest, folder):
@@ -279,6 +317,7 @@ def store_trials(options, _):
     trials = [(f"cut-{share}-{'backup' if with_backup else 'both'}", truncate_store, (share, with_backup))
               for share in shares for with_backup in (True, False)]
     missing = [(f"missing-{place}", missing_store, (place,)) for place in ("none", "folder")]
-    return [*trials, *missing, ("read-only", read_only_folder, ()), ("second-copy", second_copy, ()),
-            ("full-disk", full_disk, ()), ("removed-folder", removed_folder, ()),
+    return [*trials, *missing, ("missing-damaged-backup", missing_store_damaged_backup, ()),
+            ("read-only", read_only_folder, ()), ("second-copy", second_copy, ()),
+            ("full-disk", full_disk, ()), ("full-at-start", full_at_start, ()), ("removed-folder", removed_folder, ()),
             ("made-read-only", folder_made_read_only, ())]

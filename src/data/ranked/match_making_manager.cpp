@@ -11,6 +11,7 @@
 #include "data/storage/stored.h"
 #include "data/units/team_manager.h"
 #include "platform/core/random.h"
+#include "platform/core/saturating.h"
 
 namespace quillmar {
 namespace {
@@ -74,13 +75,16 @@ void MatchMakingManager::ReplaceOpponents(std::vector<UserInfo> received) {
 }
 
 UserInfo MatchMakingManager::GenerateFakeOpponent() {
-  const int chapter = ProfileManager::ChapterIndex() + engine::Random::Range(-kBotChapterSpread, kBotChapterSpread);
+  // Stored numbers may hold any int, so the spreads stop at the ends of the range.
+  const int chapter = engine::SaturatedSum(ProfileManager::ChapterIndex(),
+                                           engine::Random::Range(-kBotChapterSpread, kBotChapterSpread));
   UserInfo bot;
   bot.userId = BOT_ID;
   bot.name = NameGenerator::GetRandomName();
   bot.frameId = ProfileData::GetRandomFrameId();
   bot.avatarId = ProfileData::GetRandomAvatarId();
-  bot.tournamentScore = PvpManager::Elo() + engine::Random::Range(-kBotRatingSpread, kBotRatingSpread);
+  bot.tournamentScore =
+      engine::SaturatedSum(PvpManager::Elo(), engine::Random::Range(-kBotRatingSpread, kBotRatingSpread));
   bot.chapterIndex = std::max(chapter, 0);
   bot.chapterPoint = ChapterManager::GetRandomPointOfChapter(bot.chapterIndex);
   bot.is_bot = UserInfo::InfoType::Bot;

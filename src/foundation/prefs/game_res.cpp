@@ -22,8 +22,17 @@ constexpr std::string_view kCommonLevelName = "cm";
 constexpr std::string_view kLegacyLevelKey = "game_res_level";
 constexpr std::string_view kLevelPrefix = "game_res_lv_";
 
+/// Amounts are mended where they are read (MendDamagedAmount); declared, a start that never reads a damaged one keeps
+/// the good copy of the last backup in its own.
+engine::prefs::Form AmountForm() {
+  engine::prefs::Form form = engine::prefs::WholeNumber();
+  form.mendedOnRead = false;
+  return form;
+}
+
 const bool kFormsDeclared = engine::prefs::DeclarePrefix(std::string(kLevelPrefix), engine::prefs::WholeNumber()) &&
-                            engine::prefs::Declare(std::string(kLegacyLevelKey), engine::prefs::WholeNumber());
+                            engine::prefs::Declare(std::string(kLegacyLevelKey), engine::prefs::WholeNumber()) &&
+                            engine::prefs::DeclarePrefix("game_res_", AmountForm());
 
 PlayerPrefsBase& Prefs() { return PlayerPrefsBase::Instance(); }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/core/log.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"
 
@@ -37,6 +39,14 @@ class FolderLock {
   }
   FolderLock(const FolderLock&) = delete;
   ~FolderLock() { close(descriptor); }
+
+  /// Whether the folder at `folder` is still the one that is held, and not one made anew in its place.
+  bool Holds(const std::string& folder) const {
+    struct stat held {
+    }, now{};
+    return fstat(descriptor, &held) == 0 && stat(folder.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
+           held.st_ino == now.st_ino;
+  }
 
  private:
   int descriptor;
@@ -83,6 +93,17 @@ void Open(const std::string& path) {
   if (folder == openedPath) return;
   lock = std::make_unique<FolderLock>(folder);
   openedPath = folder;
+}
+
+bool Relock() {
+  if (openedPath.empty() || !lock || lock->Holds(openedPath)) return true;
+  try {
+    lock = std::make_unique<FolderLock>(openedPath);
+    return true;
+  } catch (const std::runtime_error& error) {
+    LogWarning("the data folder made anew cannot be held: {}", error.what());
+    return false;
+  }
 }
 
 const std::string& Path() {

@@ -13,6 +13,9 @@ std::string DefaultPath();
 /// player, when it cannot be written or another copy of the game holds it.
 void Open(const std::string& path);
 
+/// Locks the folder again when it was removed and made anew since it was opened, so that a second copy is still
+/// refused. False when it cannot be held now.
+bool Relock();
 /// The folder, without a trailing slash. Until one is opened this is a temporary folder that goes with the process.
 const std::string& Path();
 

@@ -13,6 +13,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs_file.h"
 #include "platform/text/format.h"
@@ -180,9 +181,9 @@ void SetAside(const std::string& path) {
   }
 }
 
-/// False when the file was damaged, or could not be opened while `replaceable`; it has then been set aside. With
-/// `expected`, a blank file counts as damaged.
-bool TryLoad(const std::string& path, bool expected, bool replaceable = false) {
+/// False when the file was damaged, or could not be opened while `replaceable`; it has then been set aside, and
+/// `unopened` says which. With `expected`, a blank file counts as damaged.
+bool TryLoad(const std::string& path, bool expected, bool replaceable = false, bool* unopened = nullptr) {
   Store& store = TheStore();
   try {
     store.file.emplace(path);
@@ -192,8 +193,16 @@ bool TryLoad(const std::string& path, bool expected, bool replaceable = false) {
   } catch (const DamagedFile& damage) {
     LogWarning("{}; setting it aside", damage.what());
   } catch (const std::runtime_error& error) {
+    // A full disk leaves the store whole: set aside, it would give way to the older backup once there is room again.
+    if (const auto* blocked = dynamic_cast<const WriteBlocked*>(&error);
+        blocked && blocked->cause == Notice::DiskFull) {
+      store.file.reset();
+      throw std::runtime_error(fmt::format(
+          "the disk is full, so the saved game {} cannot be opened; free some space and start again", path));
+    }
     if (!replaceable) throw;
     LogWarning("{}; setting it aside", error.what());
+    if (unopened) *unopened = true;
   }
   store.file.reset();
   SetAside(path);
@@ -215,8 +224,12 @@ Entries ReadBackup(const std::string& backup) {
 /// the place.
 bool Recover(const std::string& path, const std::string& backup) {
   if (files::Exists(backup)) {
-    files::Write(path, files::Read(backup));
-    if (TryLoad(path, true)) return true;
+    try {
+      files::Write(path, files::Read(backup));
+      if (TryLoad(path, true)) return true;
+    } catch (const std::runtime_error& error) {
+      LogWarning("the backup cannot take the store's place: {}", error.what());
+    }
   }
   TheStore().file.emplace(path);
   return false;
@@ -235,7 +248,8 @@ std::optional<Notice> Obstacle(const Store& store) {
 void Remake(Store& store) {
   store.file.reset();
   files::CreateFolder(store.folder);
-  SetAside(store.path);  // whatever has taken its name since
+  data_folder::Relock();  // a second copy is refused on the new folder as on the old
+  SetAside(store.path);   // whatever has taken its name since
   store.file.emplace(store.path);
   store.identity = IdentityOf(store.path);
   for (const auto& [key, value] : store.entries) store.changedKeys.insert(key);
@@ -274,7 +288,9 @@ void SetString(std::string_view key, std::string_view value) { Set(key, std::str
 bool HasKey(std::string_view key) { return All().contains(key); }
 
 void DeleteKey(std::string_view key) {
-  if (TheStore().entries.erase(std::string(key)) > 0) TheStore().changedKeys.emplace(key);
+  // A copy, since `key` may be the name of the very entry that is erased.
+  const std::string name(key);
+  if (TheStore().entries.erase(name) > 0) TheStore().changedKeys.insert(name);
 }
 
 void DeleteAll() {
@@ -292,14 +308,19 @@ void Open(const std::string& folder) {
   const std::string backup = folder + "/prefs.backup.db";
   const bool backupReads = !ReadBackup(backup).empty();
   bool fresh = false;
-  if (!files::Exists(path) && backupReads) {
+  // A missing store beside a backup that does not read is no first start either: the player is told, and the backup's
+  // bytes are kept beside the new store rather than replaced by its first backup.
+  if (!files::Exists(path) && files::Exists(backup)) {
     LogWarning("the saved game {} is missing; its backup takes its place", path);
     SetAside(path);  // a journal left behind by the missing store, or whatever else has its name
     fresh = !Recover(path, backup);
-    store.notices.push_back(fresh ? Notice::StartedAfresh : Notice::MissingRestored);
-  } else if (!TryLoad(path, files::Exists(path) && files::Exists(backup), backupReads)) {
+    store.notices.push_back(fresh ? Notice::MissingAfresh : Notice::MissingRestored);
+  } else if (bool unopened = false;
+             !TryLoad(path, files::Exists(path) && files::Exists(backup), backupReads, &unopened)) {
     fresh = !Recover(path, backup);
-    store.notices.push_back(fresh ? Notice::StartedAfresh : Notice::BackupRestored);
+    store.notices.push_back(fresh      ? Notice::StartedAfresh
+                            : unopened ? Notice::MissingRestored
+                                       : Notice::BackupRestored);
   }
   store.folder = folder;
   store.path = path;

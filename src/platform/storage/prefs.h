@@ -97,6 +97,7 @@ enum class Notice {
   BackupRestored,   ///< The store was unreadable, and its backup took its place.
   MissingRestored,  ///< The store was missing or could not be opened, and its backup took its place.
   StartedAfresh,    ///< The store was unreadable and had no usable backup.
+  MissingAfresh,    ///< The store was missing, and its backup did not read.
   WriteFailed,      ///< For a cause that none of the next three names.
   DiskFull,
   FolderReadOnly,  ///< The store is still written, but a start could not open it.

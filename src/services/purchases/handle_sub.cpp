@@ -50,6 +50,13 @@ void Adopt(SubResultOb& sub) {
   sub.countRcv = std::max(SdkUtil::SubDay(Now(), sub.purchaseDate), 0);
   sub.statusSub = sub.countRcv > 0 ? SubResultOb::kActive : SubResultOb::kBought;
   sub.dayDailyRcv = 0;
+  // The days paid before the record lost its dates are not paid again, today's among them when the count says so.
+  const int period = sub.objInapp->periodSub;
+  if (sub.paidBeforeLoss && *sub.paidBeforeLoss > sub.countRcv && *sub.paidBeforeLoss <= period) {
+    sub.countRcv = *sub.paidBeforeLoss;
+    sub.statusSub = sub.countRcv == period ? SubResultOb::kInactive : SubResultOb::kActive;
+    sub.dayDailyRcv = Now();
+  }
 }
 
 void RenewIfExtended(SubResultOb& sub) {
@@ -75,7 +82,10 @@ void SubResultOb::loadData() {
     if (const auto time = engine::ParseLong(piece)) times.push_back(*time);
   }
   if (pieces.size() != 3 || times.size() != 3) {
+    // The count is written with the dates, so a count without them tells how many days were paid before they were lost.
+    const std::optional<int> paid = prefs::HasKey(countKey) ? std::optional(prefs::GetInt(countKey)) : std::nullopt;
     *this = SubResultOb(*objInapp);
+    paidBeforeLoss = paid;
     return;
   }
   statusSub = prefs::GetInt(skuId + std::string(kStatusSuffix));

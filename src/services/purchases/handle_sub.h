@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "foundation/scene/singleton.h"
@@ -25,6 +26,8 @@ struct SubResultOb {
   int statusSub = kInactive;
   int countRcv = 0;
   std::int64_t purchaseDate, purchaseExpire, dayDailyRcv;
+  /// The count of days paid, kept when the dates of the record were lost and it started again.
+  std::optional<int> paidBeforeLoss;
 };
 
 /// Announces each subscription's reward once a UTC day, through InappHelper::SubCallback.

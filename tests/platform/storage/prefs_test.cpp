@@ -1,9 +1,11 @@
 #include "platform/storage/prefs.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,6 +24,8 @@ namespace engine {
 namespace {
 
 using data_folder::PathOf;
+
+constexpr uid_t kNobody = 65534;
 using prefs::Notice;
 
 void Restart() { prefs::Open(data_folder::Path()); }
@@ -148,6 +152,65 @@ TEST(Prefs, AMissingOrUnopenableStoreComesBackFromItsBackup) {
   }
 }
 
+// A store that is there but cannot be opened is no damaged one, and the player is told so.
+TEST(Prefs, AStoreThatCannotBeOpenedIsSaidToBeAndComesBackFromItsBackup) {
+  const std::string folder = PathOf("closed");
+  std::filesystem::create_directory(folder);
+  for (const int gold : {10, 20}) {
+    prefs::Open(folder);
+    prefs::SetInt("gold", gold);
+  }
+  prefs::Close();
+  // Permissions do not bind root, so a child process gives them up.
+  const bool root = geteuid() == 0;
+  if (root) {
+    std::filesystem::permissions(data_folder::Path(), std::filesystem::perms::owner_all |
+                                                          std::filesystem::perms::group_exec |
+                                                          std::filesystem::perms::others_exec);
+    for (const std::string& path : {folder, folder + "/prefs.db", folder + "/prefs.backup.db"}) {
+      ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    }
+  }
+  std::filesystem::permissions(folder + "/prefs.db", std::filesystem::perms::none);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (root && setuid(kNobody) != 0) _exit(77);
+    prefs::Open(folder);
+    EXPECT_EQ(prefs::GetInt("gold"), 10);
+    EXPECT_EQ(prefs::TakeNotice(), Notice::MissingRestored);
+    EXPECT_FALSE(prefs::TakeNotice());
+    prefs::Close();
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no other user to give up root for";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(files::Exists(folder + "/prefs.db.damaged-1"));
+}
+
+// A store gone missing beside a backup that no longer reads is no first start: the player hears of it, and the backup's
+// bytes outlive the backups of the starts that follow.
+TEST(Prefs, AMissingStoreBesideADamagedBackupIsToldAndTheBackupKept) {
+  for (const std::string damaged : {"nor is this a database", ""}) {
+    PlayTwice();
+    std::filesystem::remove(PathOf("prefs.db"));
+    files::Write(PathOf("prefs.backup.db"), damaged);
+    Restart();
+    EXPECT_EQ(prefs::TakeNotice(), Notice::MissingAfresh) << damaged;
+    prefs::SetInt("gold", 1);
+    Restart();
+    EXPECT_EQ(prefs::GetInt("gold"), 1);
+    EXPECT_FALSE(prefs::TakeNotice());
+    ASSERT_TRUE(files::Exists(PathOf("prefs.db.damaged-1")));
+    if (!damaged.empty()) {
+      EXPECT_EQ(files::Read(PathOf("prefs.db.damaged-1")), damaged);
+    }
+    prefs::Close();
+    std::filesystem::remove(PathOf("prefs.db.damaged-1"));
+  }
+}
+
 // Each entry's owner declares its form; one that no longer reads in it must not change in silence.
 TEST(Prefs, AnEntryNotInItsDeclaredFormComesBackFromTheBackup) {
   prefs::Declare("test_bought", prefs::Flag());
@@ -189,6 +252,21 @@ TEST(Prefs, AnEntryNotInItsDeclaredFormComesBackFromTheBackup) {
   EXPECT_EQ(prefs::GetInt("test_rank", 7), 7);
   EXPECT_EQ(prefs::TakeNotice(), Notice::EntryReset);
   EXPECT_EQ(prefs::GetString("test_rank.broken"), "1e999");
+  prefs::Close();
+}
+
+// A name longer than a text keeps inside itself is freed with its entry; what starts again must still leave the disk.
+TEST(Prefs, ADamagedEntryThatStartsAgainIsGoneFromTheDiskToo) {
+  const std::string key = "test_rank_of_the_whole_long_season";
+  prefs::Declare(key, prefs::WholeNumber());
+  Restart();
+  prefs::SetString(key, "1e999");
+  Restart();
+  EXPECT_EQ(prefs::GetInt(key, 7), 7);
+  EXPECT_EQ(prefs::TakeNotice(), Notice::EntryReset);
+  Restart();
+  EXPECT_FALSE(prefs::HasKey(key));
+  EXPECT_FALSE(prefs::TakeNotice());
   prefs::Close();
 }
 
@@ -288,6 +366,49 @@ TEST(Prefs, AFullDiskIsSaidInItsOwnWordsAndLosesNothing) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// A start on a full disk cannot open the store, which is whole all the same: it must stay the store, not give way to
+// the older backup once there is room again.
+TEST(Prefs, AStartOnAFullDiskKeepsTheStore) {
+  const std::string disk = PathOf("full_disk");
+  std::filesystem::create_directory(disk);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("quillmar", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
+      _exit(77);
+    }
+    for (const int gold : {10, 20}) {
+      prefs::Open(disk);
+      prefs::SetInt("gold", gold);
+    }
+    prefs::Close();
+    {
+      std::FILE* filler = std::fopen((disk + "/filler").c_str(), "wb");
+      const std::string block(4096, 'x');
+      while (std::fwrite(block.data(), block.size(), 1, filler) == 1 && std::fflush(filler) == 0) {
+      }
+      std::fclose(filler);
+    }
+    try {
+      prefs::Open(disk);
+      ADD_FAILURE() << "opened on a full disk";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find("the disk is full"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(files::Exists(disk + "/prefs.db.damaged-1"));
+    std::filesystem::remove(disk + "/filler");
+    prefs::Open(disk);
+    EXPECT_EQ(prefs::GetInt("gold"), 20);
+    EXPECT_FALSE(prefs::TakeNotice());
+    prefs::Close();
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "a disk of its own needs root";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST(Prefs, AStoreWhoseFolderIsRemovedIsSaidToBeAndWrittenAnew) {
   const std::string folder = PathOf("removed");
   std::filesystem::create_directory(folder);
@@ -302,6 +423,23 @@ TEST(Prefs, AStoreWhoseFolderIsRemovedIsSaidToBeAndWrittenAnew) {
   EXPECT_EQ(prefs::TakeNotice(), Notice::WriteRecovered);
   prefs::Open(folder);
   EXPECT_EQ(prefs::All(), (prefs::Entries{{"gem", 3}, {"gold", 10}}));
+  prefs::Close();
+}
+
+// The lock is on the folder itself, so a folder made anew after it was removed must be held again.
+TEST(DataFolder, ASecondCopyIsRefusedOnAFolderMadeAnew) {
+  const std::string folder = PathOf("saves/again");
+  data_folder::Open(folder);
+  prefs::Open(folder);
+  prefs::SetInt("gold", 10);
+  Scene::RunFrame();
+  std::filesystem::remove_all(folder);
+  Scene::RunFor(2.2f);  // told, then written anew
+  ASSERT_TRUE(files::Exists(folder + "/prefs.db"));
+  const int other = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0) << "a second copy could take the new folder";
+  close(other);
   prefs::Close();
 }
 
