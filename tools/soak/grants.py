@@ -154,6 +154,9 @@ SCRIPTS = (
            [["until MainMenu/btnSpin"], *win_steps(3, unlocking=True)], campaign_level),
     Script("tournament", {**PROFILES["rich"], **STRONG}, [["until MainMenu/btnSpin"], *win_steps("tournament")],
            tournament_round),
+    # A survived night is saved as the battle is decided, before its end popup shows.
+    Script("survival", {**PROFILES["rich"], **STRONG}, [["until MainMenu/btnSpin"], *win_steps("survival")],
+           keys_like("reduvazAvoza_currentDay")),
     Script("shop", PROFILES["rich"],
            [["until MainMenu/btnShop", "tap MainMenu/btnShop", "until GemsForAd/btnBuy"],
             ["tap GemsForAd/btnBuy", *WATCH_AD],
