@@ -116,12 +116,12 @@ def spin_steps():
 
 def win_steps(battle, unlocking=False):
     """Entering a battle may store something of it, as a tournament's bracket. The win is recorded and shown after a
-    pause, with what it unlocks, and its reward paid a moment later; the doubling ad pays at once, and the Mystery
-    bonus when its reward popup is claimed."""
+    pause, with what it unlocks, and its reward paid a moment later; one step holds all of that, since a mode may save
+    the win as the battle is decided. The doubling ad pays at once, and the Mystery bonus when its reward popup is
+    claimed."""
     unlock = ["until PopupUnlockFeature/tabToContinueBtn", "tap PopupUnlockFeature/tabToContinueBtn"] * unlocking
     return [[f"battle {battle}"],
-            ["autoplay 900", "wait 3.9"],
-            [*["wait 0.1"] * 6, *unlock, "until PopupEndgame/btnBonusReward", "wait 1"],
+            ["autoplay 900", "wait 3.9", *["wait 0.1"] * 6, *unlock, "until PopupEndgame/btnBonusReward", "wait 1"],
             optional("tap PopupEndgame/btnBonusReward", *WATCH_AD),
             optional("tap PopupEndgame/btnRandomReward", *WATCH_AD, "until PopupRewardGift/btnReward", "wait 0.5",
                      "tap PopupRewardGift/btnReward", "wait 1"),
