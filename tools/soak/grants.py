@@ -51,7 +51,7 @@ class Script:
     the purse just before such lines is whole too. A kill there, after a claim that stored no debt, would look whole,
     so each script is also held without its bonuses. `marks` picks from the preferences what records the claims, which
     must go with their rewards. A `fickle` script depends on what the seed draws: a seed that takes away a control it
-    taps does not apply."""
+    taps does not apply. Nor does one with which the bot loses a battle that the script wins."""
 
     name: str
     profile: dict
@@ -77,6 +77,8 @@ class Script:
                     if optional and (number == 0 or not step[number - 1].startswith("?")):
                         purses.append(self.purse(state))  # before a bonus
                     state = game.do(line)
+                    if line.startswith("autoplay") and state.get("battle", {}).get("winner") != "friendly":
+                        raise Inapplicable("the battle was lost")
                 purses.append(self.purse(state))
         return purses
 
