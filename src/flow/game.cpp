@@ -97,6 +97,7 @@ void Game::OnDisable() {
   IsFullyInitialized = false;
   CancelCall("DelayedWin");
   CancelCall("DelayedLose");
+  PayNightDebt();
   if (level) level->object().Destroy();
   ClearField();
   BaseScreen::OnDisable();

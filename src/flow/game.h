@@ -89,8 +89,12 @@ class Game : public GamePlugins::SingletonScreen<Game>, public Battlefield {
   void RecordWin();
   void RecordLoss();
   void HideHud();
+  /// Pays a survived night's reward that no end popup has taken over.
+  void PayNightDebt();
 
   bool isSettingUp = false;
+  /// The entry in the ledger of owed rewards of a night that is saved as survived before its end popup shows.
+  int nightDebt = 0;
   /// Whom a restarted tournament battle meets again.
   Persona loadedPersonality;
 };

@@ -4,7 +4,9 @@
 #include "battle/teams/team.h"
 #include "data/audio/sound_manager.h"
 #include "data/campaign/reduvaz_avoza_data.h"
+#include "data/data_manager.h"
 #include "data/economy/config_stats.h"
+#include "data/economy/owed_rewards.h"
 #include "data/economy/res_info.h"
 #include "data/profile/profile_manager.h"
 #include "data/quests/quest_manager.h"
@@ -84,7 +86,16 @@ void Game::Win() {
   if (hasEnded) return;
   CallLater("DelayedWin", kWinDelay, [this] { DelayedWin(); });
   Decide(*friendlyTeam);
-  if (GameType == GAME_TYPE::REDUVAZ_AVOZA) ReduvazAvozaData::Finish();
+  if (GameType != GAME_TYPE::REDUVAZ_AVOZA) return;
+  ReduvazAvozaData::Finish();
+  // The night has been saved as survived in this frame, so its reward is owed from this frame on.
+  nightDebt = OwedRewards::Owe("win", DrawReward(GAME_TYPE::REDUVAZ_AVOZA));
+}
+
+void Game::PayNightDebt() {
+  if (nightDebt == 0) return;
+  DataManager::ReceiveGift("win", true, OwedRewards::Owed(nightDebt));
+  OwedRewards::Forget(std::exchange(nightDebt, 0));
 }
 
 void Game::Lose() {
@@ -109,7 +120,11 @@ void Game::DelayedWin() {
   IsGameCompleted = true;
   const int wonLevel = CampaignData::selectedLevel;
   RecordWin();
-  if (const auto popup = PopupManager::ShowPopup<PopupEndgame>({}, {}, false)) popup->ShowPopupWin(reward);
+  if (const auto popup = PopupManager::ShowPopup<PopupEndgame>({}, {}, false)) {
+    OwedRewards::Forget(std::exchange(nightDebt, 0));  // the popup owes it from this frame on
+    popup->ShowPopupWin(reward);
+  }
+  PayNightDebt();
   if (level->GetGameType() == GAME_TYPE::CAMPAIGN) AskForRating(wonLevel);
 }
 

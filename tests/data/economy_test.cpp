@@ -1,5 +1,8 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <set>
 
 #include "data/data_manager.h"
@@ -86,6 +89,42 @@ TEST_F(Economy, AStartPaysEveryRewardLeftOwedOnce) {
   }
   // A new debt after the start does not take an id that an entry of the earlier run had.
   EXPECT_GT(OwedRewards::Owe("next", std::vector<ResInfo>{{GOLD, 1}}), 0);
+}
+
+// The backup of a start holds the debts that this start then pays. A whole store that comes back from that backup
+// still owes them; a damaged ledger that takes the backup's copy beside the paid amounts must not pay them again.
+TEST_F(Economy, ADebtPaidAtAStartIsNotPaidAgainFromTheBackup) {
+  const std::string folder = testing::TempDir() + "quillmar_owed_" + std::to_string(getpid());
+  std::filesystem::create_directories(folder);
+  const auto restart = [&] {
+    engine::Scene::RunFrame();
+    prefs::Close();
+    prefs::Open(folder);
+    Start();
+  };
+  prefs::Open(folder);
+  Start();
+  OwedRewards::Owe("dailygift", std::vector<ResInfo>{{GOLD, 100}});  // the run ends with the gift's popup open
+  restart();                                                         // the backup of this start holds the debt
+  EXPECT_EQ(GameRes::getRes(GOLD), 100);
+
+  engine::Scene::RunFrame();
+  prefs::Close();
+  std::filesystem::remove(folder + "/prefs.db");
+  prefs::Open(folder);
+  Start();
+  EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::MissingRestored);
+  EXPECT_EQ(GameRes::getRes(GOLD), 100);
+
+  OwedRewards::Owe("daily_milestone", std::vector<ResInfo>{{GEM, 5}});
+  engine::Scene::RunFrame();
+  prefs::SetString("rewards_owed", "{\"entries\":[{\"id\":");  // damaged on the way to the next start
+  restart();
+  EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
+  EXPECT_EQ(GameRes::getRes(GOLD), 100);
+  EXPECT_FALSE(OwedRewards::Any());
+  prefs::Close();
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Economy, QuestsShareACounterAndFillTheChests) {

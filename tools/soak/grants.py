@@ -51,7 +51,7 @@ class Script:
     the purse just before such lines is whole too. A kill there, after a claim that stored no debt, would look whole,
     so each script is also held without its bonuses. `marks` picks from the preferences what records the claims, which
     must go with their rewards. A `fickle` script depends on what the seed draws: a seed that takes away a control it
-    taps does not apply."""
+    taps does not apply. Nor does one with which the bot loses a battle that the script wins."""
 
     name: str
     profile: dict
@@ -77,6 +77,8 @@ class Script:
                     if optional and (number == 0 or not step[number - 1].startswith("?")):
                         purses.append(self.purse(state))  # before a bonus
                     state = game.do(line)
+                    if line.startswith("autoplay") and state.get("battle", {}).get("winner") != "friendly":
+                        raise Inapplicable("the battle was lost")
                 purses.append(self.purse(state))
         return purses
 
@@ -116,13 +118,15 @@ def spin_steps():
 
 def win_steps(battle, unlocking=False):
     """Entering a battle may store something of it, as a tournament's bracket. The win is recorded and shown after a
-    pause, with what it unlocks, and its reward paid a moment later; the ads pay at once."""
+    pause, with what it unlocks, and its reward paid a moment later; one step holds all of that, since a mode may save
+    the win as the battle is decided. The doubling ad pays at once, and the Mystery bonus when its reward popup is
+    claimed."""
     unlock = ["until PopupUnlockFeature/tabToContinueBtn", "tap PopupUnlockFeature/tabToContinueBtn"] * unlocking
     return [[f"battle {battle}"],
-            ["autoplay 900", "wait 3.9"],
-            [*["wait 0.1"] * 6, *unlock, "until PopupEndgame/btnBonusReward", "wait 1"],
+            ["autoplay 900", "wait 3.9", *["wait 0.1"] * 6, *unlock, "until PopupEndgame/btnBonusReward", "wait 1"],
             optional("tap PopupEndgame/btnBonusReward", *WATCH_AD),
-            optional("tap PopupEndgame/btnRandomReward", *WATCH_AD),
+            optional("tap PopupEndgame/btnRandomReward", *WATCH_AD, "until PopupRewardGift/btnReward", "wait 0.5",
+                     "tap PopupRewardGift/btnReward", "wait 1"),
             ["tap PopupEndgame/btnWinBackToMenu", "wait 2"]]
 
 
@@ -152,6 +156,9 @@ SCRIPTS = (
            [["until MainMenu/btnSpin"], *win_steps(3, unlocking=True)], campaign_level),
     Script("tournament", {**PROFILES["rich"], **STRONG}, [["until MainMenu/btnSpin"], *win_steps("tournament")],
            tournament_round),
+    # A survived night is saved as the battle is decided, before its end popup shows.
+    Script("survival", {**PROFILES["rich"], **STRONG}, [["until MainMenu/btnSpin"], *win_steps("survival")],
+           keys_like("reduvazAvoza_currentDay")),
     Script("shop", PROFILES["rich"],
            [["until MainMenu/btnShop", "tap MainMenu/btnShop", "until GemsForAd/btnBuy"],
             ["tap GemsForAd/btnBuy", *WATCH_AD],

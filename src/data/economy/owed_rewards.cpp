@@ -4,6 +4,7 @@
 
 #include "data/data_manager.h"
 #include "data/storage/stored.h"
+#include "platform/core/saturating.h"
 
 namespace quillmar {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 using sdk::RES_type;
 
 constexpr std::string_view kLedgerKey = "rewards_owed";
+/// Every debt with a lower id was paid by a start. The backup of a start holds the ledger that the start then pays, so
+/// a ledger taken from it in place of a damaged one may list such debts beside the amounts that include them.
+constexpr std::string_view kSettledKey = "rewards_owed_settled";
 
 struct Debt {
   RES_type typeGift = RES_type::GOLD;
@@ -35,11 +39,14 @@ struct Ledger {
   void Describe(engine::Fields& fields) { fields("nextId", nextId)("entries", entries); }
 };
 
-const bool kDeclared = stored::DeclareRecord<Ledger>(std::string(kLedgerKey));
+const bool kDeclared =
+    stored::DeclareRecord<Ledger>(std::string(kLedgerKey)) && stored::DeclareWholeNumber(std::string(kSettledKey));
 
 bool IsPaid(RES_type type) { return type == RES_type::GOLD || type == RES_type::GEM || type == RES_type::SPIN_TICKET; }
 
 Ledger Load() { return stored::GetRecord<Ledger>(kLedgerKey).value_or(Ledger{}); }
+
+int Settled() { return std::max(engine::prefs::GetInt(kSettledKey), 0); }
 
 void Store(const Ledger& ledger) {
   if (ledger.entries.empty()) return engine::prefs::DeleteKey(kLedgerKey);
@@ -61,8 +68,8 @@ int OwedRewards::Owe(std::string_view where, std::span<const ResInfo> rewards) {
   }
   if (entry.rewards.empty()) return 0;
   Ledger ledger = Load();
-  entry.id = std::max(ledger.nextId, 1);
-  ledger.nextId = entry.id + 1;
+  entry.id = std::max({ledger.nextId, Settled(), 1});
+  ledger.nextId = engine::SaturatedSum(entry.id, 1);
   ledger.entries.push_back(std::move(entry));
   Store(ledger);
   return ledger.entries.back().id;
@@ -83,7 +90,13 @@ std::vector<ResInfo> OwedRewards::Owed(int id) {
 bool OwedRewards::Any() { return !Load().entries.empty(); }
 
 void OwedRewards::PayLeftOver() {
-  for (const Entry& entry : Load().entries) {
+  const Ledger ledger = Load();
+  const int settled = Settled();
+  for (const Entry& entry : ledger.entries) {
+    if (entry.id < settled) {
+      engine::LogWarning("The reward of \"{}\" owed under {} was paid at an earlier start", entry.where, entry.id);
+      continue;
+    }
     const std::vector<ResInfo> rewards = Rewards(entry);
     for (const ResInfo& reward : rewards) {
       engine::LogInfo("An earlier run left a reward of \"{}\" unpaid: {} {}", entry.where,
@@ -95,6 +108,11 @@ void OwedRewards::PayLeftOver() {
     DataManager::ReceiveGift(entry.where, false, payable);
   }
   engine::prefs::DeleteKey(kLedgerKey);
+  if (!ledger.entries.empty()) {
+    int next = std::max(settled, ledger.nextId);
+    for (const Entry& entry : ledger.entries) next = std::max(next, engine::SaturatedSum(entry.id, 1));
+    engine::prefs::SetInt(kSettledKey, next);
+  }
 
   if (const auto prize = DataManager::SpinPrizeOfAnOlderSave()) {
     engine::LogInfo("An earlier run left a spin's prize unpaid: {} {}", engine::EnumName(prize->typeGift),

@@ -23,7 +23,8 @@ class OwedRewards {
   static std::vector<ResInfo> Owed(int id);
   /// Whether anything at all is owed.
   static bool Any();
-  /// Pays every stored entry, and the prize that a spin of an older save left, and forgets them.
+  /// Pays every stored entry, and the prize that a spin of an older save left, and forgets them. An entry that an
+  /// earlier start paid already, as the copy of the ledger in that start's backup lists it, is not paid again.
   static void PayLeftOver();
 };
 
