@@ -324,26 +324,45 @@ TEST(Prefs, AFailedWriteIsKeptReportedOnceAndRetried) {
   EXPECT_EQ(prefs::GetInt("gold"), 5);
 }
 
-// A small disk of its own, seen only by a child process, so that no mount outlives the test.
-TEST(Prefs, AFullDiskIsSaidInItsOwnWordsAndLosesNothing) {
-  const std::string disk = PathOf("small_disk");
+constexpr int kNeedsRoot = 77;
+
+/// Runs `body` in a child process that sees a small disk of its own at `disk`, so that no mount outlives the test.
+/// Skips the test where a disk cannot be mounted (it needs root).
+template <class Body>
+void OnADiskOfItsOwn(const std::string& disk, const char* size, Body body) {
   std::filesystem::create_directory(disk);
   const pid_t child = fork();
   if (child == 0) {
+    const std::string options = fmt::format("size={}", size);
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("quillmar", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
-      _exit(77);
+        mount("quillmar", disk.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+      _exit(kNeedsRoot);
     }
+    body();
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kNeedsRoot) GTEST_SKIP() << "a disk of its own needs root";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+/// Writes to the disk until it is full.
+void FillUp(const std::string& disk) {
+  std::FILE* filler = std::fopen((disk + "/filler").c_str(), "wb");
+  const std::string block(4096, 'x');
+  while (std::fwrite(block.data(), block.size(), 1, filler) == 1 && std::fflush(filler) == 0) {
+  }
+  std::fclose(filler);
+}
+
+TEST(Prefs, AFullDiskIsSaidInItsOwnWordsAndLosesNothing) {
+  const std::string disk = PathOf("small_disk");
+  OnADiskOfItsOwn(disk, "1m", [&] {
     prefs::Open(disk);
     prefs::SetInt("gold", 1);
     Scene::RunFrame();
-    {
-      std::FILE* filler = std::fopen((disk + "/filler").c_str(), "wb");
-      const std::string block(4096, 'x');
-      while (std::fwrite(block.data(), block.size(), 1, filler) == 1 && std::fflush(filler) == 0) {
-      }
-      std::fclose(filler);
-    }
+    FillUp(disk);
     for (int gold = 2; gold < 100; ++gold) {
       prefs::SetString(fmt::format("note{}", gold), std::string(1000, 'n'));
       prefs::SetInt("gold", gold);
@@ -358,37 +377,20 @@ TEST(Prefs, AFullDiskIsSaidInItsOwnWordsAndLosesNothing) {
     EXPECT_EQ(prefs::GetInt("gold"), 99);
     EXPECT_EQ(prefs::GetString("note2").size(), 1000u);
     prefs::Close();
-    _exit(testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "a disk of its own needs root";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  });
 }
 
 // A start on a full disk cannot open the store, which is whole all the same: it must stay the store, not give way to
 // the older backup once there is room again.
 TEST(Prefs, AStartOnAFullDiskKeepsTheStore) {
   const std::string disk = PathOf("full_disk");
-  std::filesystem::create_directory(disk);
-  const pid_t child = fork();
-  if (child == 0) {
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("quillmar", disk.c_str(), "tmpfs", 0, "size=256k") != 0) {
-      _exit(77);
-    }
+  OnADiskOfItsOwn(disk, "256k", [&] {
     for (const int gold : {10, 20}) {
       prefs::Open(disk);
       prefs::SetInt("gold", gold);
     }
     prefs::Close();
-    {
-      std::FILE* filler = std::fopen((disk + "/filler").c_str(), "wb");
-      const std::string block(4096, 'x');
-      while (std::fwrite(block.data(), block.size(), 1, filler) == 1 && std::fflush(filler) == 0) {
-      }
-      std::fclose(filler);
-    }
+    FillUp(disk);
     try {
       prefs::Open(disk);
       ADD_FAILURE() << "opened on a full disk";
@@ -401,12 +403,7 @@ TEST(Prefs, AStartOnAFullDiskKeepsTheStore) {
     EXPECT_EQ(prefs::GetInt("gold"), 20);
     EXPECT_FALSE(prefs::TakeNotice());
     prefs::Close();
-    _exit(testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "a disk of its own needs root";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  });
 }
 
 TEST(Prefs, AStoreWhoseFolderIsRemovedIsSaidToBeAndWrittenAnew) {
