@@ -105,14 +105,16 @@ TEST(GameRes, ADelayedChangeWaitsForGameTime) {
   EXPECT_THAT(heard, ElementsAre(5, 10));
 }
 
+/// Opens the store again, as a new start of the game does, which takes the backup of this start.
+void Restart() { prefs::Open(engine::data_folder::Path()); }
+
 TEST(GameRes, AnAmountThatIsNoLongerANumberComesBackFromTheBackup) {
-  const auto restart = [] { prefs::Open(engine::data_folder::Path()); };
-  restart();
+  Restart();
   prefs::SetInt("game_res_gold", 300);
-  restart();
+  Restart();
   prefs::SetString("game_res_gold", "#@!");
   prefs::SetString("game_res_gem", "twelve");
-  restart();
+  Restart();
 
   EXPECT_EQ(GameRes::getRes(RES_type::GOLD), 300) << "the backup of the last start holds the gold";
   EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
@@ -130,13 +132,12 @@ TEST(GameRes, AnAmountThatIsNoLongerANumberComesBackFromTheBackup) {
 }
 
 TEST(GameRes, AStartThatNeverReadsADamagedAmountKeepsItsGoodCopyInTheBackup) {
-  const auto restart = [] { prefs::Open(engine::data_folder::Path()); };
-  restart();
+  Restart();
   prefs::SetInt("game_res_item_game", 4);
-  restart();
+  Restart();
   prefs::SetString("game_res_item_game", "abc");
-  restart();  // nothing reads the spell items in this start
-  restart();
+  Restart();  // nothing reads the spell items in this start
+  Restart();
   EXPECT_EQ(GameRes::getRes(RES_type::ITEM_GAME), 4);
   EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
   EXPECT_EQ(prefs::GetString("game_res_item_game.broken"), "abc");
