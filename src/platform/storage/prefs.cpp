@@ -138,9 +138,8 @@ void Set(std::string_view key, Value value) {
   store.changedKeys.emplace(key);
 }
 
-/// Gives a damaged entry the backup's copy when that reads, and otherwise deletes it. The damaged value is kept. The
-/// key is a copy, since the entry that holds it may be deleted.
-void Mend(std::string key, const Form& form) {
+/// Gives a damaged entry the backup's copy when that reads, and otherwise deletes it. The damaged value is kept.
+void Mend(const std::string& key, const Form& form) {
   Store& store = TheStore();
   const Value damaged = store.entries.at(key);
   const std::string brokenKey = key + std::string(kBrokenSuffix);
