@@ -9,6 +9,7 @@
 #include "data/profile/profile_manager.h"
 #include "flow/game.h"
 #include "foundation/popups/popup_manager.h"
+#include "platform/draw/draw_list.h"
 #include "platform/draw/scene_drawing.h"
 #include "platform/scene/scene.h"
 
@@ -21,6 +22,7 @@ using namespace quillmar;
 constexpr int kStartUpFrames = 300;
 
 std::optional<App> app;
+engine::DrawList list;
 
 }  // namespace
 
@@ -41,11 +43,12 @@ void OpenBattle(int level) {
 }
 
 std::size_t RunFrame() {
-  static engine::DrawList list;
   engine::Scene::RunFrame();
   engine::DrawScene(list);
   return list.quads.size();
 }
+
+const engine::DrawList& LastDrawList() { return list; }
 
 }  // namespace benchmarks
 

@@ -2,6 +2,10 @@
 
 #include <cstddef>
 
+namespace engine {
+struct DrawList;
+}
+
 namespace benchmarks {
 
 /// Starts the game on a temporary save, unless it runs, and waits for the home screen.
@@ -10,5 +14,7 @@ void StartGame();
 void OpenBattle(int level);
 /// Runs one frame and builds its draw list, without rasterising. Returns the number of quads.
 std::size_t RunFrame();
+/// What the last RunFrame drew.
+const engine::DrawList& LastDrawList();
 
 }  // namespace benchmarks
