@@ -22,6 +22,10 @@ class Graphic : public Component {
   /// What it covers in its object's space, and in the world. Valid at any time, also while disabled.
   virtual Box LocalBounds() const { return object().LocalBox(); }
   Box Bounds() const { return object().WorldMatrix() * LocalBounds(); }
+  /// A box sure to hold whatever it may draw, in its object's space and in the world: larger than the bounds, perhaps,
+  /// but cheaper to find. Only what lies outside it can be ruled out by it.
+  virtual Box LocalReach() const { return LocalBounds(); }
+  Box Reach() const { return object().WorldMatrix() * LocalReach(); }
 
   /// `matrix` maps its object's space to the screen. `tint` comes from the groups above; multiply `color` by it.
   virtual void Draw(Painter& painter, const Affine& matrix, Color tint) = 0;

@@ -9,8 +9,9 @@
 namespace engine {
 namespace {
 
-/// No pose reaches further from the origin than this many times the figure's height.
-constexpr float kReachInHeights = 2.5f;
+/// No pose reaches further from the origin than this many times the figure's height: a spearman lifted over a giant's
+/// head reaches 3.3.
+constexpr float kReachInHeights = 3.5f;
 /// The rim is lit from above: it is moved up by this share of its width.
 constexpr float kRimLift = 0.45f;
 /// The outline has a dark edge this wide, in canvas units, so that it stands out on pale ground and sky as on a crowd.
@@ -211,6 +212,13 @@ Affine Skeleton::FigureMatrix() const {
   return Affine::From({box.centre().x, box.min.y}, 0, {scale * scaleX, scale});
 }
 
+Box Skeleton::PictureReach() const {
+  const float reach = asset->height * kReachInHeights;
+  return {{-reach, -reach}, {reach, reach}};
+}
+
+Box Skeleton::LocalReach() const { return asset ? FigureMatrix() * PictureReach() : Box{}; }
+
 Affine Skeleton::BoneMatrix(Name bone) const {
   const auto index = asset ? asset->FindBone(bone) : std::nullopt;
   if (!index) return {};
@@ -237,8 +245,7 @@ Box Skeleton::LocalBounds() const {
 void Skeleton::Draw(Painter& painter, const Affine& matrix, Color tint) {
   if (!asset || !visible) return;
   const Affine figure = matrix * FigureMatrix();
-  const float reach = asset->height * kReachInHeights;
-  if (!painter.visibleBox().Overlaps(figure * Box{{-reach, -reach}, {reach, reach}})) return;
+  if (!painter.visibleBox().Overlaps(figure * PictureReach())) return;
 
   UpdatePose();
   const Attachment* leader = asset->leadingSlot ? attachments[*asset->leadingSlot] : nullptr;

@@ -91,6 +91,8 @@ class Skeleton : public Graphic {
   float BoneRotation(Name bone) const { return BoneMatrix(bone).xAxis.Degrees(); }
 
   Box LocalBounds() const override;
+  /// As far as any pose can reach, found without posing it.
+  Box LocalReach() const override;
   void Draw(Painter& painter, const Affine& matrix, Color tint) override;
   void Describe(Fields& fields) override;
   void OnAnimate() override;
@@ -105,6 +107,8 @@ class Skeleton : public Graphic {
   bool IsInUi() const { return object().rect().has_value(); }
   /// From picture units to the object's space.
   Affine FigureMatrix() const;
+  /// As far as any pose can reach, in picture units.
+  Box PictureReach() const;
   Affine BoneMatrix(Name bone) const;
   BoneOverride* OverrideFor(Name bone);
   const Attachment* FindWorn(int slot, Name attachment) const;

@@ -117,6 +117,20 @@ TEST(Figures, StayAboveTheGroundAndEndLyingWhenDead) {
   });
 }
 
+// A figure is left unposed, and undrawn, wherever its reach cannot touch what is asked about.
+TEST(Figures, NeverReachBeyondTheirReach) {
+  ForEachKind([](Skeleton& figure, const Family&) {
+    const Box reach = figure.LocalReach();
+    for (const SkeletonClip& clip : figure.data()->clips) {
+      for (float time = 0; time < clip.duration; time += 0.05f) {
+        figure.ApplyClip(clip.name, time);
+        const Box bounds = figure.LocalBounds();
+        EXPECT_TRUE(reach.Contains(bounds.min) && reach.Contains(bounds.max)) << clip.name.str() << " at " << time;
+      }
+    }
+  });
+}
+
 TEST(Figures, OfTheRosterHaveFourDifferentPiecesASlot) {
   const std::pair<std::string, int> roster[] = {{"miner", 2},    {"videvizeve", 2}, {"archer", 3},
                                                 {"duzudiva", 3}, {"zadazodo", 2},   {"giant", 2}};
