@@ -32,6 +32,8 @@ bool SeeThrough::Hides(const Unit& unit) const { return Hides(unit, picture->obj
 bool SeeThrough::Hides(const Unit& unit, float depth, const engine::Box& core) const {
   if (unit.IsDead() || unit.IsStructure() || !unit.object().activeInScene()) return false;
   if (unit.position().y <= depth) return false;  // nearer: drawn in front
+  // Most figures stand far from the statue: they need not be posed to know it hides nothing of them.
+  if (coveredShare > 0 && !unit.RendererReach().Overlaps(core)) return false;
   const engine::Box body = unit.RendererBounds();
   const float area = Area(body);
   return area > 0 && Area(body.Intersection(core)) >= area * coveredShare;

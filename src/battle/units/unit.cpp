@@ -199,6 +199,8 @@ engine::Vec2 Unit::velocity() const { return rigidbody2d ? rigidbody2d->velocity
 
 engine::Box Unit::RendererBounds() const { return skeletonRenderer->Bounds(); }
 
+engine::Box Unit::RendererReach() const { return skeletonRenderer->Reach(); }
+
 bool Unit::IsFriendly() const { return team && team->IsFriendly(); }
 
 bool Unit::IsEnemy() const { return team && !team->IsFriendly(); }

@@ -77,6 +77,8 @@ class Unit : public engine::Component, public UnitTraits, public UnitAnimations,
   engine::Vec2 velocity() const;
   /// What its picture covers in the world.
   virtual engine::Box RendererBounds() const;
+  /// A box sure to hold its picture in any pose, found without posing it: nothing outside it can touch the picture.
+  engine::Box RendererReach() const;
 
   bool IsDead() const { return health <= 0; }
   bool IsMilitaryUnit() const { return type != Type::MINER && type != Type::STATUE; }
