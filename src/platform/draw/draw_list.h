@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -8,6 +11,18 @@
 namespace engine {
 
 class Picture;
+
+/// Builds an element from its members' values where it is to stay, so that a quad grown in place is written once.
+template <class T>
+struct InPlaceAllocator : std::allocator<T> {
+  InPlaceAllocator() = default;
+  template <class U>
+  explicit InPlaceAllocator(const InPlaceAllocator<U>&) {}
+  template <class U, class... Members>
+  void construct(U* place, Members&&... members) {
+    ::new (static_cast<void*>(place)) U{std::forward<Members>(members)...};
+  }
+};
 
 /// One frame as plain data, back to front. Building it touches no device and rasterises nothing, and once its vectors
 /// have grown it allocates nothing.
@@ -34,7 +49,7 @@ struct DrawList {
     int outer;
   };
 
-  std::vector<Quad> quads;
+  std::vector<Quad, InPlaceAllocator<Quad>> quads;
   std::vector<Run> runs;
   /// The first is the whole screen.
   std::vector<Clip> clips;

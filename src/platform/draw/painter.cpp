@@ -67,12 +67,11 @@ void Painter::Count(const SpriteData& sprite, float squaredScale) {
   // Neighbouring quads mostly share a colour.
   if (!(color == packedColor)) packedPixel = Packed(packedColor = color);
   const Pixel pixel = packedPixel;
-  // Written in place: a quad put together on the stack and then copied costs more than all its arithmetic.
-  DrawList::Corner* corners = list.quads.emplace_back().corners;
-  corners[0] = {corner, region.min, pixel};
-  corners[1] = {corner + across, {region.max.x, region.min.y}, pixel};
-  corners[2] = {corner + across + up, region.max, pixel};
-  corners[3] = {corner + up, {region.min.x, region.max.y}, pixel};
+  // Written in place, and once: a quad put together on the stack and then copied costs more than all its arithmetic.
+  list.quads.emplace_back(DrawList::Corner{corner, region.min, pixel},
+                          DrawList::Corner{corner + across, {region.max.x, region.min.y}, pixel},
+                          DrawList::Corner{corner + across + up, region.max, pixel},
+                          DrawList::Corner{corner + up, {region.min.x, region.max.y}, pixel});
   Count(sprite, squaredScale);
 }
 
