@@ -15,7 +15,13 @@ constexpr float kLargestFirstAngle = 10;
 
 }  // namespace
 
-void Blood::OnWake() { animator = &object().Require<engine::Animator>(); }
+void Blood::OnWake() {
+  animator = &object().Require<engine::Animator>();
+  for (engine::ParticleSystem* system : object().GetAllInChildren<engine::ParticleSystem>(true)) {
+    systems.emplace_back(system);
+    system->stopped.Subscribe(this, [system] { system->SetEnabled(false); });
+  }
+}
 
 void Blood::OnEnable() {
   animator->Play("Blood", engine::Random::Cosmetic().Value());
@@ -30,6 +36,10 @@ void Blood::SetInActive() {
 
 void Blood::OnDisable() {
   if (std::exchange(isShowing, false)) CancelCalls();
+  // On an inactive object this wakes nothing: the systems start with the splash's next activation, in their own order.
+  if (object().activeInScene()) return;
+  for (const auto& system : systems)
+    if (system) system->SetEnabled(true);
 }
 
 void GroundSlam::OnWake() {

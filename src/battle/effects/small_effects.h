@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/component.h"
 
 namespace engine {
@@ -9,7 +11,9 @@ class ParticleSystem;
 
 namespace quillmar {
 
-/// A splash that starts at a random point of its clip.
+/// A splash that starts at a random point of its clip. Each of its particle systems is disabled once it has stopped,
+/// so that the frames until the splash goes back to its pool neither draw nor advance it, and is ready again for the
+/// next use as soon as the splash is put away.
 class Blood : public engine::Component {
  public:
   void SetInActive();
@@ -20,6 +24,7 @@ class Blood : public engine::Component {
 
  private:
   engine::Ref<engine::Animator> animator;
+  std::vector<engine::Ref<engine::ParticleSystem>> systems;
   /// Its return to the pool is still pending.
   bool isShowing = false;
 };

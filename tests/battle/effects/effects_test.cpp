@@ -6,7 +6,10 @@
 #include "battle/effects/lightning.h"
 #include "battle/pools/asset_cache.h"
 #include "battle/structures/statue.h"
+#include "platform/draw/draw_list.h"
 #include "platform/draw/line.h"
+#include "platform/draw/particles.h"
+#include "platform/draw/scene_drawing.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -184,6 +187,37 @@ TEST_F(EffectsTest, AFullSkyFadesPlainNumbersBeforeCritsAndHeals) {
   EXPECT_FALSE(heal.IsFading()) << "so does a heal";
   EXPECT_TRUE(plain.front()->IsFading());
   EXPECT_FALSE(plain.back()->IsFading());
+}
+
+TEST_F(EffectsTest, ASplashPutsAwayItsSpentParticlesAndDrawsThemInTheSameOrderWhenUsedAgain) {
+  engine::Object& blood = AssetCache::GetEffect("Blood");
+  const std::vector<engine::ParticleSystem*> systems = blood.GetAllInChildren<engine::ParticleSystem>();
+  ASSERT_EQ(systems.size(), 3u) << "a flash, drops and a splat";
+  const auto live = [&] { return std::ranges::count_if(systems, &engine::ParticleSystem::isLive); };
+  std::vector<int> firstOrder;
+  for (int use = 0; use < 2; ++use) {
+    if (use > 0) blood.SetActive(true);
+    RunFor(engine::kFrameSeconds);
+    engine::DrawList list;
+    engine::DrawScene(list);
+    std::vector<int> order;
+    for (const engine::ParticleSystem* system : systems) {
+      EXPECT_TRUE(system->isLive() && system->particleCount() > 0) << use;
+      order.push_back(system->drawnAt);
+    }
+    // Where each stands among the three: ties of layer and depth go by the order in which they came to life.
+    std::vector<int> ranks(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+      ranks[i] = static_cast<int>(std::ranges::count_if(order, [&](int at) { return at < order[i]; }));
+    if (use == 0) firstOrder = ranks;
+    EXPECT_EQ(ranks, firstOrder) << "drawn in the order of its first use";
+
+    RunFor(1);
+    EXPECT_EQ(live(), 1) << "only the splat is left to draw";
+    EXPECT_TRUE(RunUntil([&] { return !blood.activeSelf(); }, 4));
+    EXPECT_EQ(live(), 0);
+    EXPECT_TRUE(std::ranges::all_of(systems, &engine::ParticleSystem::enabled)) << "ready for the next use";
+  }
 }
 
 TEST_F(EffectsTest, DamageNumbersLeanAndACritStandsUpright) {
