@@ -25,6 +25,8 @@ void Blood::OnWake() {
 
 void Blood::OnEnable() {
   animator->Play("Blood", engine::Random::Cosmetic().Value());
+  // A clip held still has nothing to do from frame to frame.
+  if (animator->speed == 0) animator->SetEnabled(false);
   CallLater("SetInActive", kBloodSeconds, [this] { SetInActive(); });
   isShowing = true;
 }
@@ -36,8 +38,9 @@ void Blood::SetInActive() {
 
 void Blood::OnDisable() {
   if (std::exchange(isShowing, false)) CancelCalls();
-  // On an inactive object this wakes nothing: the systems start with the splash's next activation, in their own order.
+  // On an inactive object this wakes nothing: the parts start with the splash's next activation, in their own order.
   if (object().activeInScene()) return;
+  animator->SetEnabled(true);
   for (const auto& system : systems)
     if (system) system->SetEnabled(true);
 }

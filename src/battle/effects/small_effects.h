@@ -11,9 +11,9 @@ class ParticleSystem;
 
 namespace quillmar {
 
-/// A splash that starts at a random point of its clip. Each of its particle systems is disabled once it has stopped,
-/// so that the frames until the splash goes back to its pool neither draw nor advance it, and is ready again for the
-/// next use as soon as the splash is put away.
+/// A splash that starts at a random point of its clip. Its animator, once it holds that point, and each of its
+/// particle systems, once it has stopped, are disabled, so that the frames until the splash goes back to its pool
+/// neither draw nor advance them; they are ready again for the next use as soon as the splash is put away.
 class Blood : public engine::Component {
  public:
   void SetInActive();

@@ -10,6 +10,7 @@
 #include "platform/draw/line.h"
 #include "platform/draw/particles.h"
 #include "platform/draw/scene_drawing.h"
+#include "platform/tween/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -194,9 +195,13 @@ TEST_F(EffectsTest, ASplashPutsAwayItsSpentParticlesAndDrawsThemInTheSameOrderWh
   const std::vector<engine::ParticleSystem*> systems = blood.GetAllInChildren<engine::ParticleSystem>();
   ASSERT_EQ(systems.size(), 3u) << "a flash, drops and a splat";
   const auto live = [&] { return std::ranges::count_if(systems, &engine::ParticleSystem::isLive); };
+  const engine::Object& splat = *blood.Find("Splat");
   std::vector<int> firstOrder;
+  std::vector<engine::Vec3> spots;
   for (int use = 0; use < 2; ++use) {
     if (use > 0) blood.SetActive(true);
+    spots.push_back(splat.localPosition());
+    EXPECT_LE(std::abs(spots.back().x), 0.4f) << "held at a point of its clip";
     RunFor(engine::kFrameSeconds);
     engine::DrawList list;
     engine::DrawScene(list);
@@ -214,10 +219,13 @@ TEST_F(EffectsTest, ASplashPutsAwayItsSpentParticlesAndDrawsThemInTheSameOrderWh
 
     RunFor(1);
     EXPECT_EQ(live(), 1) << "only the splat is left to draw";
+    EXPECT_EQ(splat.localPosition(), spots.back());
     EXPECT_TRUE(RunUntil([&] { return !blood.activeSelf(); }, 4));
     EXPECT_EQ(live(), 0);
     EXPECT_TRUE(std::ranges::all_of(systems, &engine::ParticleSystem::enabled)) << "ready for the next use";
+    EXPECT_TRUE(blood.Require<engine::Animator>().enabled());
   }
+  EXPECT_NE(spots[0], spots[1]) << "each use picks its own point";
 }
 
 TEST_F(EffectsTest, DamageNumbersLeanAndACritStandsUpright) {
