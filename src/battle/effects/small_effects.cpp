@@ -15,12 +15,24 @@ constexpr float kLargestFirstAngle = 10;
 
 }  // namespace
 
+void SpentParticles::Watch(const engine::Object& object, const engine::Tracked* owner) {
+  for (engine::ParticleSystem* system : object.GetAllInChildren<engine::ParticleSystem>(true)) {
+    systems.emplace_back(system);
+    // One that its stop has already put away stays ready.
+    system->stopped.Subscribe(owner, [system] {
+      if (system->isLive()) system->SetEnabled(false);
+    });
+  }
+}
+
+void SpentParticles::Ready() const {
+  for (engine::ParticleSystem* system : systems)
+    if (system && !system->object().activeInScene()) system->SetEnabled(true);
+}
+
 void Blood::OnWake() {
   animator = &object().Require<engine::Animator>();
-  for (engine::ParticleSystem* system : object().GetAllInChildren<engine::ParticleSystem>(true)) {
-    systems.emplace_back(system);
-    system->stopped.Subscribe(this, [system] { system->SetEnabled(false); });
-  }
+  spent.Watch(object(), this);
 }
 
 void Blood::OnEnable() {
@@ -38,14 +50,13 @@ void Blood::SetInActive() {
 
 void Blood::OnDisable() {
   if (std::exchange(isShowing, false)) CancelCalls();
-  // On an inactive object this wakes nothing: the parts start with the splash's next activation, in their own order.
   if (object().activeInScene()) return;
-  animator->SetEnabled(true);
-  for (const auto& system : systems)
-    if (system) system->SetEnabled(true);
+  animator->SetEnabled(true);  // like the systems, it wakes with the next use
+  spent.Ready();
 }
 
 void GroundSlam::OnWake() {
+  spent.Watch(object(), this);
   object().Require<engine::ParticleSystem>().stopped.Subscribe(this, [this] { objEff->SetActive(false); });
 }
 

@@ -11,9 +11,22 @@ class ParticleSystem;
 
 namespace quillmar {
 
-/// A splash that starts at a random point of its clip. Its animator, once it holds that point, and each of its
-/// particle systems, once it has stopped, are disabled, so that the frames until the splash goes back to its pool
-/// neither draw nor advance them; they are ready again for the next use as soon as the splash is put away.
+/// The particle systems of a pooled effect that outlasts some of them. Each is disabled once it has stopped, so that
+/// it is neither drawn nor advanced for the rest of the effect's life, and all are enabled again once the effect is put
+/// away, which on an inactive object wakes none of them: they start with the next use, in their own order.
+class SpentParticles {
+ public:
+  /// The systems at and below `object`, for as long as `owner` lives.
+  void Watch(const engine::Object& object, const engine::Tracked* owner);
+  /// Readies those that are put away.
+  void Ready() const;
+
+ private:
+  std::vector<engine::Ref<engine::ParticleSystem>> systems;
+};
+
+/// A splash that starts at a random point of its clip. The clip's animator rests while it holds that point, and so do
+/// the spent particle systems, until the splash is put away.
 class Blood : public engine::Component {
  public:
   void SetInActive();
@@ -24,7 +37,7 @@ class Blood : public engine::Component {
 
  private:
   engine::Ref<engine::Animator> animator;
-  std::vector<engine::Ref<engine::ParticleSystem>> systems;
+  SpentParticles spent;
   /// Its return to the pool is still pending.
   bool isShowing = false;
 };
@@ -34,9 +47,12 @@ class GroundSlam : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override { fields("objEff", objEff); }
   void OnWake() override;
+  void OnDisable() override { spent.Ready(); }
 
  private:
   engine::Ref<engine::Object> objEff;
+  /// The dust, the ring and the rest settle before the crack fades.
+  SpentParticles spent;
 };
 
 /// Spins a piece about its upright axis, which on a flat picture narrows and flips it.
