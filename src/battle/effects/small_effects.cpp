@@ -51,7 +51,7 @@ void Blood::SetInActive() {
 void Blood::OnDisable() {
   if (std::exchange(isShowing, false)) CancelCalls();
   if (object().activeInScene()) return;
-  animator->SetEnabled(true);  // like the systems, it wakes with the next use
+  if (animator) animator->SetEnabled(true);  // like the systems, it wakes with the next use
   spent.Ready();
 }
 
