@@ -15,10 +15,30 @@ constexpr float kLargestFirstAngle = 10;
 
 }  // namespace
 
-void Blood::OnWake() { animator = &object().Require<engine::Animator>(); }
+void SpentParticles::Watch(const engine::Object& object, const engine::Tracked* owner) {
+  for (engine::ParticleSystem* system : object.GetAllInChildren<engine::ParticleSystem>(true)) {
+    systems.emplace_back(system);
+    // One that its stop has already put away stays ready.
+    system->stopped.Subscribe(owner, [system] {
+      if (system->isLive()) system->SetEnabled(false);
+    });
+  }
+}
+
+void SpentParticles::Ready() const {
+  for (engine::ParticleSystem* system : systems)
+    if (system && !system->object().activeInScene()) system->SetEnabled(true);
+}
+
+void Blood::OnWake() {
+  animator = &object().Require<engine::Animator>();
+  spent.Watch(object(), this);
+}
 
 void Blood::OnEnable() {
   animator->Play("Blood", engine::Random::Cosmetic().Value());
+  // A clip held still has nothing to do from frame to frame.
+  if (animator->speed == 0) animator->SetEnabled(false);
   CallLater("SetInActive", kBloodSeconds, [this] { SetInActive(); });
   isShowing = true;
 }
@@ -30,9 +50,13 @@ void Blood::SetInActive() {
 
 void Blood::OnDisable() {
   if (std::exchange(isShowing, false)) CancelCalls();
+  if (object().activeInScene()) return;
+  if (animator) animator->SetEnabled(true);  // like the systems, it wakes with the next use
+  spent.Ready();
 }
 
 void GroundSlam::OnWake() {
+  spent.Watch(object(), this);
   object().Require<engine::ParticleSystem>().stopped.Subscribe(this, [this] { objEff->SetActive(false); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/component.h"
 
 namespace engine {
@@ -9,7 +11,22 @@ class ParticleSystem;
 
 namespace quillmar {
 
-/// A splash that starts at a random point of its clip.
+/// The particle systems of a pooled effect that outlasts some of them. Each is disabled once it has stopped, so that
+/// it is neither drawn nor advanced for the rest of the effect's life, and all are enabled again once the effect is put
+/// away, which on an inactive object wakes none of them: they start with the next use, in their own order.
+class SpentParticles {
+ public:
+  /// The systems at and below `object`, for as long as `owner` lives.
+  void Watch(const engine::Object& object, const engine::Tracked* owner);
+  /// Readies those that are put away.
+  void Ready() const;
+
+ private:
+  std::vector<engine::Ref<engine::ParticleSystem>> systems;
+};
+
+/// A splash that starts at a random point of its clip. The clip's animator rests while it holds that point, and so do
+/// the spent particle systems, until the splash is put away.
 class Blood : public engine::Component {
  public:
   void SetInActive();
@@ -20,6 +37,7 @@ class Blood : public engine::Component {
 
  private:
   engine::Ref<engine::Animator> animator;
+  SpentParticles spent;
   /// Its return to the pool is still pending.
   bool isShowing = false;
 };
@@ -29,9 +47,12 @@ class GroundSlam : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override { fields("objEff", objEff); }
   void OnWake() override;
+  void OnDisable() override { spent.Ready(); }
 
  private:
   engine::Ref<engine::Object> objEff;
+  /// The dust, the ring and the rest settle before the crack fades.
+  SpentParticles spent;
 };
 
 /// Spins a piece about its upright axis, which on a flat picture narrows and flips it.

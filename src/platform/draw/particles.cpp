@@ -161,12 +161,18 @@ void ParticleSystem::Draw(Painter& painter, const Affine& matrix, Color tint) {
   if (particles.empty()) return;
   const Affine toScreen = SpaceMatrix(style.space, object(), matrix);
   painter.SetBlend(style.blend);
+  // Drawing changes none of these, so they are looked up once for all the particles.
+  const Color tinted = color * tint;
+  const bool isSized = !style.sizeOverLife.empty(), isShaded = !style.colorOverLife.empty(),
+             isFaded = !style.alphaOverLife.empty(), isAligned = style.alignToVelocity;
   for (const Particle& particle : particles) {
+    if (!particle.sprite) continue;  // Painter::Draw leaves out an empty sprite
     const float t = particle.age / particle.life;
-    const float scale = particle.size * Sample(style.sizeOverLife, t, 1.f) / particle.sprite.size().x;
-    const float degrees = particle.rotation + (style.alignToVelocity ? particle.velocity.Degrees() : 0);
-    Color shade = color * tint * particle.color * Sample(style.colorOverLife, t, kWhite);
-    shade.a *= Sample(style.alphaOverLife, t, 1.f);
+    const float grown = isSized ? Sample(style.sizeOverLife, t, 1.f) : 1.f;
+    const float scale = particle.size * grown / particle.sprite.data()->bounds.size().x;
+    const float degrees = particle.rotation + (isAligned ? particle.velocity.Degrees() : 0);
+    Color shade = tinted * particle.color * (isShaded ? Sample(style.colorOverLife, t, kWhite) : kWhite);
+    shade.a *= isFaded ? Sample(style.alphaOverLife, t, 1.f) : 1.f;
     painter.Draw(particle.sprite, toScreen * Affine::From(particle.position, degrees, {scale, scale}), shade);
   }
 }

@@ -25,7 +25,8 @@ class SpriteRenderer : public Graphic {
 
  private:
   Box TileBox() const;
-  Affine TileMatrix(int index) const;
+  /// Where copy `index` of `tile`, the TileBox, stands.
+  Affine TileMatrix(int index, const Box& tile) const;
 };
 
 }  // namespace engine

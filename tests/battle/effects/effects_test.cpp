@@ -6,7 +6,11 @@
 #include "battle/effects/lightning.h"
 #include "battle/pools/asset_cache.h"
 #include "battle/structures/statue.h"
+#include "platform/draw/draw_list.h"
 #include "platform/draw/line.h"
+#include "platform/draw/particles.h"
+#include "platform/draw/scene_drawing.h"
+#include "platform/tween/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -184,6 +188,62 @@ TEST_F(EffectsTest, AFullSkyFadesPlainNumbersBeforeCritsAndHeals) {
   EXPECT_FALSE(heal.IsFading()) << "so does a heal";
   EXPECT_TRUE(plain.front()->IsFading());
   EXPECT_FALSE(plain.back()->IsFading());
+}
+
+/// Where each graphic stood among these in the last drawing.
+std::vector<int> DrawingRanks(const std::vector<engine::ParticleSystem*>& systems) {
+  std::vector<int> ranks;
+  for (const engine::ParticleSystem* each : systems) {
+    ranks.push_back(static_cast<int>(std::ranges::count_if(
+        systems, [&](const engine::ParticleSystem* other) { return other->drawnAt < each->drawnAt; })));
+  }
+  return ranks;
+}
+
+TEST_F(EffectsTest, EffectsPutAwayTheirSpentParticlesAndDrawThemInTheSameOrderWhenUsedAgain) {
+  struct Case {
+    const char* effect;
+    std::size_t systems;
+  };
+  // The splat and the crack outlast the rest.
+  for (const Case& c : {Case{"Blood", 3}, Case{"GroundSlam", 5}}) {
+    engine::Object& effect = AssetCache::GetEffect(c.effect);
+    const std::vector<engine::ParticleSystem*> systems = effect.GetAllInChildren<engine::ParticleSystem>();
+    ASSERT_EQ(systems.size(), c.systems) << c.effect;
+    const auto live = [&] { return std::ranges::count_if(systems, &engine::ParticleSystem::isLive); };
+    std::vector<int> firstRanks;
+    for (int use = 0; use < 2; ++use) {
+      if (use > 0) effect.SetActive(true);
+      RunFor(engine::kFrameSeconds);
+      engine::DrawList list;
+      engine::DrawScene(list);
+      EXPECT_TRUE(std::ranges::all_of(systems, [](const auto* each) { return each->particleCount() > 0; }));
+      // Ties of layer and depth go by the order in which the graphics came to life.
+      if (use == 0) firstRanks = DrawingRanks(systems);
+      EXPECT_EQ(DrawingRanks(systems), firstRanks) << c.effect << " is drawn in the order of its first use";
+
+      RunFor(1);
+      EXPECT_EQ(live(), 1) << c.effect << " has only its longest lived part left to draw";
+      EXPECT_TRUE(RunUntil([&] { return !effect.activeSelf(); }, 4));
+      EXPECT_TRUE(std::ranges::all_of(systems, &engine::ParticleSystem::enabled)) << "ready for the next use";
+    }
+  }
+}
+
+TEST_F(EffectsTest, ASplashHoldsItsSplatWhereItsClipPutsItForItsWholeLife) {
+  engine::Object& blood = AssetCache::GetEffect("Blood");
+  const engine::Object& splat = *blood.Find("Splat");
+  std::vector<engine::Vec3> spots;
+  for (int use = 0; use < 2; ++use) {
+    if (use > 0) blood.SetActive(true);
+    spots.push_back(splat.localPosition());
+    EXPECT_LE(std::abs(spots.back().x), 0.4f) << "at a point of its clip";
+    RunFor(2);
+    EXPECT_EQ(splat.localPosition(), spots.back());
+    EXPECT_TRUE(RunUntil([&] { return !blood.activeSelf(); }, 4));
+    EXPECT_TRUE(blood.Require<engine::Animator>().enabled()) << "ready for the next use";
+  }
+  EXPECT_NE(spots[0], spots[1]) << "each use picks its own point";
 }
 
 TEST_F(EffectsTest, DamageNumbersLeanAndACritStandsUpright) {
