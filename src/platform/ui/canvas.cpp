@@ -63,8 +63,8 @@ class CanvasPainter {
   CanvasPainter& operator=(const CanvasPainter&) = delete;
   ~CanvasPainter() { SetClip(unmasked); }
 
-  void Paint(const Object& object, const CanvasState& state) {
-    const Canvas* canvas = Canvas::On(object);
+  /// `canvas`: the one on the object, which draws the rest and not itself.
+  void Paint(const Object& object, const CanvasState& state, const Canvas* canvas) {
     for (const auto& component : object.components()) {
       auto* graphic = component->isLive() ? CachedCast<Graphic>(component.get()) : nullptr;
       if (!graphic || graphic == canvas) continue;
@@ -118,7 +118,9 @@ void Canvas::Draw(Painter& painter, const Affine& matrix, Color tint) {
   if (!isLive()) return;
   const Box screen{{}, ScreenSize()};
   CanvasPainter canvasPainter(painter, screen);
-  const auto paint = [&](Object& each, const CanvasState& state) { canvasPainter.Paint(each, state); };
+  const auto paint = [&](Object& each, const CanvasState& state, const Canvas* canvas) {
+    canvasPainter.Paint(each, state, canvas);
+  };
   if (onScreen) {
     ui::Walk(*this, paint);
   } else {
