@@ -1,8 +1,11 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/draw/camera.h"
 #include "platform/draw/live_graphics.h"
@@ -14,8 +17,48 @@ namespace {
 
 const bool kRegistered = Register<Canvas, CanvasGroup, Mask>();
 
-std::unordered_map<const Object*, Canvas*>& CanvasByObject() {
-  static auto& canvases = *new std::unordered_map<const Object*, Canvas*>;
+/// The canvases by the objects they are on, in the order of the objects' addresses: small enough to search in place,
+/// and searched far more often than changed.
+class CanvasMap {
+ public:
+  using Entry = std::pair<const Object*, Canvas*>;
+
+  Canvas* Find(const Object* object) const {
+    const auto entry = Seek(object);
+    return entry != entries.end() && entry->first == object ? entry->second : nullptr;
+  }
+  void Set(const Object* object, Canvas* canvas) {
+    const auto entry = Seek(object);
+    if (entry != entries.end() && entry->first == object) {
+      entry->second = canvas;
+    } else {
+      entries.insert(entry, {object, canvas});
+    }
+  }
+  /// Whether there was one.
+  bool Erase(const Object* object) {
+    const auto entry = Seek(object);
+    if (entry == entries.end() || entry->first != object) return false;
+    entries.erase(entry);
+    return true;
+  }
+  auto begin() const { return entries.begin(); }
+  auto end() const { return entries.end(); }
+
+ private:
+  std::vector<Entry>::const_iterator Seek(const Object* object) const {
+    return std::lower_bound(entries.begin(), entries.end(), object, Before);
+  }
+  std::vector<Entry>::iterator Seek(const Object* object) {
+    return std::lower_bound(entries.begin(), entries.end(), object, Before);
+  }
+  static bool Before(const Entry& entry, const Object* object) { return std::less<>()(entry.first, object); }
+
+  std::vector<Entry> entries;
+};
+
+CanvasMap& CanvasByObject() {
+  static auto& canvases = *new CanvasMap;
   return canvases;
 }
 
@@ -90,8 +133,7 @@ class CanvasPainter {
 
 Canvas* Canvas::On(const Object& object) {
   if (!TheListed().MightHold(&object)) return nullptr;
-  const auto entry = CanvasByObject().find(&object);
-  return entry != CanvasByObject().end() ? entry->second : nullptr;
+  return CanvasByObject().Find(&object);
 }
 
 Canvas* Canvas::Of(const Object& object) {
@@ -111,7 +153,7 @@ std::vector<Canvas*> Canvas::OnScreen() {
 }
 
 Canvas::~Canvas() {
-  if (CanvasByObject().erase(listedUnder) > 0) TheListed().Removed();
+  if (CanvasByObject().Erase(listedUnder)) TheListed().Removed();
 }
 
 void Canvas::Draw(Painter& painter, const Affine& matrix, Color tint) {
@@ -136,7 +178,7 @@ void Canvas::Describe(Fields& fields) {
 
 void Canvas::OnCreate() {
   listedUnder = &object();
-  CanvasByObject()[listedUnder] = this;
+  CanvasByObject().Set(listedUnder, this);
   TheListed().Add(listedUnder);
   FollowParent();
 }
