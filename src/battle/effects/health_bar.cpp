@@ -1,6 +1,7 @@
 #include "battle/effects/health_bar.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "battle/units/unit.h"
@@ -41,7 +42,8 @@ void HealthBar::visibleHealthBar(bool isVisible) {
 void HealthBar::SetBarAmount(float healthPercentage) {
   if (healthPercentage != shownAmount) lastChange = engine::Time::Now();
   shownAmount = healthPercentage;
-  healthSlider->SetValue(healthPercentage);
+  // Only this sets the slider: given the same amount again, it would show the same.
+  if (std::exchange(sliderAmount, healthPercentage) != healthPercentage) healthSlider->SetValue(healthPercentage);
 }
 
 void HealthBar::OnEnable() {
