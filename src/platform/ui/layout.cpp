@@ -19,6 +19,13 @@ std::vector<Ref<LayoutGroup>>& LiveGroups() {
 
 int Depth(const Object& object) { return object.parent() ? Depth(*object.parent()) + 1 : 0; }
 
+/// What Object::Get gives, without a search through the class names of every child's components every frame.
+const LayoutItem* ItemOn(const Object& child) {
+  for (const auto& component : child.components())
+    if (const auto* item = CachedCast<const LayoutItem>(component.get())) return item;
+  return nullptr;
+}
+
 /// The alignment as fractions from the top left.
 Vec2 FromTopLeft(Align align) { return {AlignFraction(align).x, 1 - AlignFraction(align).y}; }
 
@@ -84,7 +91,7 @@ void LayoutGroup::Cells(std::vector<Cell>& cells) const {
   cells.clear();
   for (Object* child : object().children()) {
     if (!child->activeSelf() || !child->rect()) continue;
-    const auto* item = child->Get<LayoutItem>();
+    const LayoutItem* item = ItemOn(*child);
     if (!item || !item->ignore) cells.push_back({child, {}, child->size(), item ? item->grow : 0});
   }
 }
