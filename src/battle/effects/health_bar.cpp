@@ -64,7 +64,7 @@ void HealthBar::SetShownAlpha(float value) {
 void HealthBar::ArrangeAll() {
   struct Entry {
     HealthBar* bar;
-    bool isNews;
+    bool favoured, isNews;
     float z;
     int listed;
   };
@@ -74,11 +74,11 @@ void HealthBar::ArrangeAll() {
   const float now = engine::Time::Now();
   order.clear();
   for (HealthBar* bar : Shown())
-    order.push_back(
-        {bar, now - bar->lastChange < kNewsSeconds, bar->object().position().z, static_cast<int>(order.size())});
+    order.push_back({bar, bar->favoured, now - bar->lastChange < kNewsSeconds, bar->object().position().z,
+                     static_cast<int>(order.size())});
   // The favoured first, then the news, then the nearer (smaller z); alike ones as they were listed.
   std::ranges::sort(order, [](const Entry& a, const Entry& b) {
-    if (a.bar->favoured != b.bar->favoured) return a.bar->favoured;
+    if (a.favoured != b.favoured) return a.favoured;
     if (a.isNews != b.isNews) return a.isNews;
     if (a.z < b.z) return true;
     if (b.z < a.z) return false;
@@ -89,12 +89,12 @@ void HealthBar::ArrangeAll() {
   for (const Entry& entry : order) {
     HealthBar* bar = entry.bar;
     const engine::Box area = bar->Area();
-    const bool isCrowded = !bar->favoured && std::ranges::any_of(placed, [&](const engine::Box& other) {
+    const bool isCrowded = !entry.favoured && std::ranges::any_of(placed, [&](const engine::Box& other) {
       return area.min.x < other.max.x + kGap && other.min.x < area.max.x + kGap && area.min.y < other.max.y + kGap &&
              other.min.y < area.max.y + kGap;
     });
     if (!isCrowded) placed.push_back(area);
-    const float target = isCrowded ? kCrowdedAlpha : bar->favoured || entry.isNews ? 1 : kRestingAlpha;
+    const float target = isCrowded ? kCrowdedAlpha : entry.favoured || entry.isNews ? 1 : kRestingAlpha;
     bar->SetShownAlpha(bar->isPlaced ? engine::MoveTowards(bar->alpha, target, step) : target);
     bar->isPlaced = true;
   }
