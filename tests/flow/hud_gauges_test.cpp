@@ -24,6 +24,8 @@ TEST(HudGauges, TheClockWrapsAtAnHourAndACountdownStopsAtZero) {
   EXPECT_EQ(Shown(clock), "02:59");
   clock.UpdateProgress(200);
   EXPECT_EQ(Shown(clock), "00:00");
+  clock.UpdateProgressReverse(3661.5f);
+  EXPECT_EQ(Shown(clock), "01:01") << "back to a second it showed before";
 }
 
 TEST(HudGauges, HealthNeverShowsLessThanNothing) {

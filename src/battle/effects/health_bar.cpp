@@ -1,6 +1,7 @@
 #include "battle/effects/health_bar.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "battle/units/unit.h"
@@ -41,7 +42,8 @@ void HealthBar::visibleHealthBar(bool isVisible) {
 void HealthBar::SetBarAmount(float healthPercentage) {
   if (healthPercentage != shownAmount) lastChange = engine::Time::Now();
   shownAmount = healthPercentage;
-  healthSlider->SetValue(healthPercentage);
+  // Only this sets the slider: given the same amount again, it would show the same.
+  if (std::exchange(sliderAmount, healthPercentage) != healthPercentage) healthSlider->SetValue(healthPercentage);
 }
 
 void HealthBar::OnEnable() {
@@ -60,24 +62,39 @@ void HealthBar::SetShownAlpha(float value) {
 }
 
 void HealthBar::ArrangeAll() {
-  std::vector<HealthBar*> order = Shown();
+  struct Entry {
+    HealthBar* bar;
+    bool favoured, isNews;
+    float z;
+    int listed;
+  };
+  // Kept from frame to frame, so that arranging allocates nothing once the crowd has been seen.
+  static auto& order = *new std::vector<Entry>;
+  static auto& placed = *new std::vector<engine::Box>;
   const float now = engine::Time::Now();
-  const auto isNews = [now](const HealthBar* bar) { return now - bar->lastChange < kNewsSeconds; };
-  std::ranges::stable_sort(order, [&](const HealthBar* a, const HealthBar* b) {
-    if (a->favoured != b->favoured) return a->favoured;
-    if (isNews(a) != isNews(b)) return isNews(a);
-    return a->object().position().z < b->object().position().z;  // smaller z is nearer
+  order.clear();
+  for (HealthBar* bar : Shown())
+    order.push_back({bar, bar->favoured, now - bar->lastChange < kNewsSeconds, bar->object().position().z,
+                     static_cast<int>(order.size())});
+  // The favoured first, then the news, then the nearer (smaller z); alike ones as they were listed.
+  std::ranges::sort(order, [](const Entry& a, const Entry& b) {
+    if (a.favoured != b.favoured) return a.favoured;
+    if (a.isNews != b.isNews) return a.isNews;
+    if (a.z < b.z) return true;
+    if (b.z < a.z) return false;
+    return a.listed < b.listed;
   });
-  std::vector<engine::Box> placed;
+  placed.clear();
   const float step = engine::Time::RealDelta() * kFadeRate;
-  for (HealthBar* bar : order) {
+  for (const Entry& entry : order) {
+    HealthBar* bar = entry.bar;
     const engine::Box area = bar->Area();
-    const bool isCrowded = !bar->favoured && std::ranges::any_of(placed, [&](const engine::Box& other) {
+    const bool isCrowded = !entry.favoured && std::ranges::any_of(placed, [&](const engine::Box& other) {
       return area.min.x < other.max.x + kGap && other.min.x < area.max.x + kGap && area.min.y < other.max.y + kGap &&
              other.min.y < area.max.y + kGap;
     });
     if (!isCrowded) placed.push_back(area);
-    const float target = isCrowded ? kCrowdedAlpha : bar->favoured || isNews(bar) ? 1 : kRestingAlpha;
+    const float target = isCrowded ? kCrowdedAlpha : entry.favoured || entry.isNews ? 1 : kRestingAlpha;
     bar->SetShownAlpha(bar->isPlaced ? engine::MoveTowards(bar->alpha, target, step) : target);
     bar->isPlaced = true;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/draw/sprite.h"
 #include "platform/scene/component.h"
 
@@ -56,6 +58,8 @@ class HealthBar : public engine::Component {
   void SetShownAlpha(float value);
 
   float shownAmount = -1, lastChange = 0, alpha = 1;
+  /// What the slider was last given; none at first.
+  float sliderAmount = std::numeric_limits<float>::quiet_NaN();
   bool favoured = false, isPlaced = false;
 };
 

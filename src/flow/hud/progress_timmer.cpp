@@ -1,6 +1,7 @@
 #include "flow/hud/progress_timmer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/text/ui_extensions.h"
 #include "platform/ui/text.h"
@@ -29,6 +30,8 @@ void ProgressTimmer::UpdateProgressReverse(float seconds) {
 
 void ProgressTimmer::Show(float seconds) {
   const int whole = std::max(static_cast<int>(seconds), 0);
+  // Nothing else writes the clock's text, so the same second would show the same words; a missing text is reported.
+  if (textTime && std::exchange(shownSeconds, whole) == whole) return;
   sdk::UIExtensions::SetValue(textTime, engine::Format("{0:00}:{1:00}", whole / 60 % 60, whole % 60));
 }
 

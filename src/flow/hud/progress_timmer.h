@@ -27,6 +27,8 @@ class ProgressTimmer : public engine::Component {
 
   engine::Ref<engine::Text> textTime;
   float currentProgress = 0, timeProgress = 0;
+  /// The whole seconds on show; none at first.
+  int shownSeconds = -1;
 };
 
 }  // namespace quillmar

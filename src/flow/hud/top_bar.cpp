@@ -36,11 +36,6 @@ std::string Numbered(std::string_view key, int number) {
   return engine::Format("{0} {1}", sdk::MutilLanguage::getStringWithKey(key), number);
 }
 
-void ShowCounters(const Team& team, engine::Text* gold, engine::Text* population) {
-  SetValue(gold, team.gold);
-  SetValue(population, engine::Format("{0}/{1}", team.GetPopulation(), LevelRules::current->populationLimit));
-}
-
 void ShowHealth(const Team& team, Health& gauge) {
   if (team.statue) gauge.UpdateHealth(static_cast<int>(team.statue->health));
 }
@@ -100,11 +95,20 @@ std::pair<std::string, engine::Sprite> TopBar::Opponent() {
 void TopBar::UpdateTopBar() {
   const Battlefield* field = Battlefield::current;
   if (!field || !field->friendlyTeam || !LevelRules::current) return;
-  if (!ShowsBothSides()) return ShowCounters(*field->friendlyTeam, offlineGold, offlinePopulation);
+  if (!ShowsBothSides()) return ShowCounters(*field->friendlyTeam, offlineGold, offlinePopulation, offlineCounts);
   ShowHealth(*field->friendlyTeam, *playerHealth);
   ShowHealth(*field->enemyTeam, *opponentHealth);
-  ShowCounters(*field->friendlyTeam, playerGold, playerPopulation);
-  ShowCounters(*field->enemyTeam, opponentGold, opponentPopulation);
+  ShowCounters(*field->friendlyTeam, playerGold, playerPopulation, playerCounts);
+  ShowCounters(*field->enemyTeam, opponentGold, opponentPopulation, opponentCounts);
+}
+
+void TopBar::ShowCounters(const Team& team, engine::Text* gold, engine::Text* population, Counts& shown) {
+  const Counts now{team.gold, team.GetPopulation(), LevelRules::current->populationLimit};
+  // Nothing else writes these texts, so the same numbers would show the same words; a missing text is reported.
+  if (gold && population && shown == now) return;
+  shown = now;
+  SetValue(gold, team.gold);
+  SetValue(population, engine::Format("{0}/{1}", team.GetPopulation(), LevelRules::current->populationLimit));
 }
 
 void TopBar::VisibeBtnPause(bool isVisible) { pauseButton->object().SetActive(isVisible); }

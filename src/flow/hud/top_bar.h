@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,7 @@ namespace quillmar {
 
 class Health;
 class ProgressTimmer;
+class Team;
 
 /// The HUD's counters, clock and pause button. Against a persona it shows both sides (the online layout), otherwise the
 /// player's alone (the offline one).
@@ -37,7 +39,15 @@ class TopBar : public engine::Component {
   engine::Ref<engine::Button> pauseButton;
 
  private:
+  /// What a side's counters last showed; none at first.
+  struct Counts {
+    std::optional<int> gold;
+    int population = 0, limit = 0;
+    bool operator==(const Counts&) const = default;
+  };
+
   void IntroduceBothSides();
+  void ShowCounters(const Team& team, engine::Text* gold, engine::Text* population, Counts& shown);
   /// The name and portrait of the other side: the persona in the tournament, the matched player in ranked.
   static std::pair<std::string, engine::Sprite> Opponent();
 
@@ -48,6 +58,7 @@ class TopBar : public engine::Component {
   engine::Ref<engine::Text> offlineGold, offlinePopulation, nightTxt;
   engine::Ref<engine::Object> onlineInfor, offlineInfor;
   engine::Sprite redHealthSprite;
+  Counts offlineCounts, playerCounts, opponentCounts;
 };
 
 }  // namespace quillmar

@@ -2,8 +2,11 @@
 
 #include <utf8proc.h>
 
+#include <cmath>
+#include <limits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/draw/painter.h"
 #include "platform/draw/raster/sprite_data.h"
@@ -54,11 +57,42 @@ std::uint64_t PairKey(char32_t letter, std::uint32_t other) { return std::uint64
 }  // namespace
 
 struct Font::Data {
-  explicit Data(const char* file) : face(file), capHeight(face.InkOf('H').top) {}
+  explicit Data(const char* file)
+      : face(file),
+        capHeight(face.InkOf('H').top),
+        quickAdvances(kQuickLetters * kQuickLetters, kUnknown),
+        quickSprites(kQuickLetters * kQuickOutlines, nullptr) {}
 
   Typeface& FaceOf(char32_t letter) { return face.Has(letter) || !Fallback().Has(letter) ? face : Fallback(); }
 
   float Advance(char32_t letter, char32_t previous) {
+    if (letter >= kQuickLetters || previous >= kQuickLetters) return LookUpAdvance(letter, previous);
+    float& quick = quickAdvances[letter * kQuickLetters + previous];
+    if (std::isnan(quick)) quick = LookUpAdvance(letter, previous);
+    return quick;
+  }
+
+  /// Empty for a letter without ink.
+  Sprite SpriteOf(char32_t letter, int outlineSteps) {
+    if (letter >= kQuickLetters || outlineSteps < 0 || outlineSteps >= kQuickOutlines)
+      return Shown(LookUpSprite(letter, outlineSteps));
+    SpriteData*& quick = quickSprites[letter * kQuickOutlines + outlineSteps];
+    if (!quick) quick = &LookUpSprite(letter, outlineSteps);
+    return Shown(*quick);
+  }
+
+  Typeface face;
+  float capHeight;
+
+ private:
+  /// Most letters drawn are plain ASCII, and most outlines thin: theirs are found in a table, the rest in the maps.
+  static constexpr char32_t kQuickLetters = 128;
+  static constexpr int kQuickOutlines = 16;
+  static constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
+
+  static Sprite Shown(SpriteData& sprite) { return sprite.picture ? Sprite(&sprite) : Sprite(); }
+
+  float LookUpAdvance(char32_t letter, char32_t previous) {
     const auto [entry, fresh] = advances.try_emplace(PairKey(letter, previous));
     if (fresh && letter >= ' ') {
       entry->second = FaceOf(letter).Advance(letter);
@@ -67,8 +101,7 @@ struct Font::Data {
     return entry->second;
   }
 
-  /// Empty for a letter without ink.
-  Sprite SpriteOf(char32_t letter, int outlineSteps) {
+  SpriteData& LookUpSprite(char32_t letter, int outlineSteps) {
     const auto [entry, fresh] = sprites.try_emplace(PairKey(letter, outlineSteps));
     SpriteData& sprite = entry->second;
     if (fresh && letter > ' ') {
@@ -78,13 +111,14 @@ struct Font::Data {
       sprite.bounds = {Vec2{box.left, box.bottom} * kEm, Vec2{box.right, box.top} * kEm};
       if (ink.top > ink.bottom) sprite.picture = std::make_unique<LetterPicture>(FaceOf(letter), letter, outline, box);
     }
-    return sprite.picture ? Sprite(&sprite) : Sprite();
+    return sprite;
   }
 
-  Typeface face;
-  float capHeight;
   std::unordered_map<std::uint64_t, float> advances;
+  /// By letter and outline; a node keeps its place when the map grows, so the table can point into it.
   std::unordered_map<std::uint64_t, SpriteData> sprites;
+  std::vector<float> quickAdvances;
+  std::vector<SpriteData*> quickSprites;
 };
 
 const Font& Font::Bold() {
@@ -129,6 +163,10 @@ void Font::Draw(Painter& painter, const Affine& transform, std::string_view text
 }
 
 char32_t TakeLetter(std::string_view& text) {
+  if (const auto first = static_cast<unsigned char>(text.front()); first < 0x80) {
+    text.remove_prefix(1);
+    return first;
+  }
   utf8proc_int32_t letter = 0;
   const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
                                        static_cast<utf8proc_ssize_t>(text.size()), &letter);

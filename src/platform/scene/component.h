@@ -139,7 +139,8 @@ return component;
 
 /// What `dynamic_cast<T*>` gives, for code that asks it of many components each frame: the answer is kept for each
 /// class, since the cast's own search compares class names. No class derives from Component virtually, so a class's
-/// T lies at the same offset in every one of its objects.
+/// T lies at the same offset in every one of its objects. An answer, once kept, stays: classes that shared a place
+/// would otherwise take turns at it, and cast anew each time.
 template <class T, class C>
 T* CachedCast(C* component) {
   static_assert(std::is_base_of_v<Component, std::remove_const_t<C>>);
@@ -148,15 +149,23 @@ T* CachedCast(C* component) {
     std::ptrdiff_t offset = 0;
     bool matches = false;
   };
-  constexpr std::size_t kAnswers = 64;
+  constexpr std::size_t kAnswers = 128, kMostKept = kAnswers * 3 / 4;
   thread_local std::array<Answer, kAnswers> answers;
+  thread_local std::size_t kept = 0;
   if (!component) return nullptr;
   const std::type_info& type = typeid(*component);
-  Answer& answer = answers[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % kAnswers];
-  if (answer.type != &type) {
+  // Open addressing: the table is never full, so the search ends at the class's answer or at an empty place.
+  std::size_t at = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(&type) * 0x9e3779b97f4a7c15ull >> 57);
+  while (answers[at].type && answers[at].type != &type) at = (at + 1) % kAnswers;
+  Answer answer = answers[at];
+  if (!answer.type) {
     T* found = dynamic_cast<T*>(component);
     answer = {&type, found ? reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(component) : 0,
               found != nullptr};
+    if (kept < kMostKept) {
+      answers[at] = answer;
+      ++kept;
+    }
   }
   if (!answer.matches) return nullptr;
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the offset of T within the same object

@@ -1,8 +1,11 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/draw/camera.h"
 #include "platform/draw/live_graphics.h"
@@ -14,8 +17,48 @@ namespace {
 
 const bool kRegistered = Register<Canvas, CanvasGroup, Mask>();
 
-std::unordered_map<const Object*, Canvas*>& CanvasByObject() {
-  static auto& canvases = *new std::unordered_map<const Object*, Canvas*>;
+/// The canvases by the objects they are on, in the order of the objects' addresses: small enough to search in place,
+/// and searched far more often than changed.
+class CanvasMap {
+ public:
+  using Entry = std::pair<const Object*, Canvas*>;
+
+  Canvas* Find(const Object* object) const {
+    const auto entry = Seek(object);
+    return entry != entries.end() && entry->first == object ? entry->second : nullptr;
+  }
+  void Set(const Object* object, Canvas* canvas) {
+    const auto entry = Seek(object);
+    if (entry != entries.end() && entry->first == object) {
+      entry->second = canvas;
+    } else {
+      entries.insert(entry, {object, canvas});
+    }
+  }
+  /// Whether there was one.
+  bool Erase(const Object* object) {
+    const auto entry = Seek(object);
+    if (entry == entries.end() || entry->first != object) return false;
+    entries.erase(entry);
+    return true;
+  }
+  auto begin() const { return entries.begin(); }
+  auto end() const { return entries.end(); }
+
+ private:
+  std::vector<Entry>::const_iterator Seek(const Object* object) const {
+    return std::lower_bound(entries.begin(), entries.end(), object, Before);
+  }
+  std::vector<Entry>::iterator Seek(const Object* object) {
+    return std::lower_bound(entries.begin(), entries.end(), object, Before);
+  }
+  static bool Before(const Entry& entry, const Object* object) { return std::less<>()(entry.first, object); }
+
+  std::vector<Entry> entries;
+};
+
+CanvasMap& CanvasByObject() {
+  static auto& canvases = *new CanvasMap;
   return canvases;
 }
 
@@ -63,8 +106,8 @@ class CanvasPainter {
   CanvasPainter& operator=(const CanvasPainter&) = delete;
   ~CanvasPainter() { SetClip(unmasked); }
 
-  void Paint(const Object& object, const CanvasState& state) {
-    const Canvas* canvas = Canvas::On(object);
+  /// `canvas`: the one on the object, which draws the rest and not itself.
+  void Paint(const Object& object, const CanvasState& state, const Canvas* canvas) {
     for (const auto& component : object.components()) {
       auto* graphic = component->isLive() ? CachedCast<Graphic>(component.get()) : nullptr;
       if (!graphic || graphic == canvas) continue;
@@ -90,8 +133,7 @@ class CanvasPainter {
 
 Canvas* Canvas::On(const Object& object) {
   if (!TheListed().MightHold(&object)) return nullptr;
-  const auto entry = CanvasByObject().find(&object);
-  return entry != CanvasByObject().end() ? entry->second : nullptr;
+  return CanvasByObject().Find(&object);
 }
 
 Canvas* Canvas::Of(const Object& object) {
@@ -111,14 +153,16 @@ std::vector<Canvas*> Canvas::OnScreen() {
 }
 
 Canvas::~Canvas() {
-  if (CanvasByObject().erase(listedUnder) > 0) TheListed().Removed();
+  if (CanvasByObject().Erase(listedUnder)) TheListed().Removed();
 }
 
 void Canvas::Draw(Painter& painter, const Affine& matrix, Color tint) {
   if (!isLive()) return;
   const Box screen{{}, ScreenSize()};
   CanvasPainter canvasPainter(painter, screen);
-  const auto paint = [&](Object& each, const CanvasState& state) { canvasPainter.Paint(each, state); };
+  const auto paint = [&](Object& each, const CanvasState& state, const Canvas* canvas) {
+    canvasPainter.Paint(each, state, canvas);
+  };
   if (onScreen) {
     ui::Walk(*this, paint);
   } else {
@@ -134,7 +178,7 @@ void Canvas::Describe(Fields& fields) {
 
 void Canvas::OnCreate() {
   listedUnder = &object();
-  CanvasByObject()[listedUnder] = this;
+  CanvasByObject().Set(listedUnder, this);
   TheListed().Add(listedUnder);
   FollowParent();
 }

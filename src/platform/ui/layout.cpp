@@ -1,5 +1,7 @@
 #include "platform/ui/layout.h"
 
+#include <algorithm>
+
 #include "platform/scene/scene.h"
 
 namespace engine {
@@ -16,6 +18,13 @@ std::vector<Ref<LayoutGroup>>& LiveGroups() {
 }
 
 int Depth(const Object& object) { return object.parent() ? Depth(*object.parent()) + 1 : 0; }
+
+/// What Object::Get gives, without a search through the class names of every child's components every frame.
+const LayoutItem* ItemOn(const Object& child) {
+  for (const auto& component : child.components())
+    if (const auto* item = CachedCast<const LayoutItem>(component.get())) return item;
+  return nullptr;
+}
 
 /// The alignment as fractions from the top left.
 Vec2 FromTopLeft(Align align) { return {AlignFraction(align).x, 1 - AlignFraction(align).y}; }
@@ -52,13 +61,24 @@ void LayoutItem::Describe(Fields& fields) { fields("ignore", ignore)("grow", gro
 const bool LayoutGroup::kHooked = Scene::AtStage(Stage::kLayout, ArrangeAll);
 
 void LayoutGroup::ArrangeAll() {
-  // The deepest first, so that a group sees the sizes that its children have fitted themselves to.
-  std::vector<std::pair<int, Ref<LayoutGroup>>> groups;
+  struct Entry {
+    int depth, listed;
+    Ref<LayoutGroup> group;
+  };
+  // The list is kept from frame to frame; a call made while it is in use starts one of its own.
+  static auto& kept = *new std::vector<Entry>;
+  std::vector<Entry> groups = std::move(kept);
+  groups.clear();
   for (LayoutGroup* group : LiveGroups())
-    if (group) groups.emplace_back(Depth(group->object()), group);
-  std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (const auto& [depth, group] : groups)
-    if (group) group->Arrange();
+    if (group) groups.push_back({Depth(group->object()), static_cast<int>(groups.size()), group});
+  // The deepest first, so that a group sees the sizes that its children have fitted themselves to; those at one depth
+  // in the order in which they came alive.
+  std::sort(groups.begin(), groups.end(), [](const Entry& a, const Entry& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.listed < b.listed;
+  });
+  for (const Entry& entry : groups)
+    if (entry.group) entry.group->Arrange();
+  kept = std::move(groups);
 }
 
 void LayoutGroup::RebuildBelow(Object& root) {
@@ -67,14 +87,13 @@ void LayoutGroup::RebuildBelow(Object& root) {
     if ((*group)->enabled()) (*group)->Arrange();
 }
 
-std::vector<LayoutGroup::Cell> LayoutGroup::Cells() const {
-  std::vector<Cell> cells;
+void LayoutGroup::Cells(std::vector<Cell>& cells) const {
+  cells.clear();
   for (Object* child : object().children()) {
     if (!child->activeSelf() || !child->rect()) continue;
-    const auto* item = child->Get<LayoutItem>();
+    const LayoutItem* item = ItemOn(*child);
     if (!item || !item->ignore) cells.push_back({child, {}, child->size(), item ? item->grow : 0});
   }
-  return cells;
 }
 
 void LayoutGroup::Arrange() {
@@ -85,7 +104,8 @@ void LayoutGroup::Arrange() {
 }
 
 bool LayoutGroup::ArrangeOnce() {
-  std::vector<Cell> cells = Cells();
+  std::vector<Cell>& cells = planning;
+  Cells(cells);
   const Vec2 block = Plan(cells, object().size() - padding.total());
   const Vec2 size = object().size();
   const Vec2 needed = block + padding.total();
@@ -103,7 +123,7 @@ bool LayoutGroup::ArrangeOnce() {
     if (!settled) Place(*cell.child, cell.corner, cell.size);
     changed = changed || !settled;
   }
-  placed = std::move(cells);
+  placed.swap(cells);
   return changed;
 }
 

@@ -59,9 +59,11 @@ class LayoutGroup : public Component {
   void Arrange();
   /// Whether anything had to move.
   bool ArrangeOnce();
-  std::vector<Cell> Cells() const;
+  void Cells(std::vector<Cell>& cells) const;
 
   std::vector<Cell> placed;
+  /// The cells being planned, kept so that a frame's layout allocates nothing.
+  std::vector<Cell> planning;
   bool arranging = false;
 };
 

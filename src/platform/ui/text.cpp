@@ -96,14 +96,15 @@ Box Text::LocalBounds() const {
 }
 
 void Text::Draw(Painter& painter, const Affine& matrix, Color tint) {
-  if (color.a * tint.a <= 0 || text().empty() || !(matrix * LocalBounds()).Overlaps(painter.visibleBox())) return;
+  if (color.a * tint.a <= 0 || text().empty()) return;
+  const Box block = LocalBounds();
+  if (!(matrix * block).Overlaps(painter.visibleBox())) return;
   const float width = outline.value_or(lightByDesign ? layout.size * kOutlinePerSize : 0);
-  if (width > 0) DrawRuns(painter, matrix, tint, width);
-  DrawRuns(painter, matrix, tint, 0);
+  if (width > 0) DrawRuns(painter, matrix, tint, block, width);
+  DrawRuns(painter, matrix, tint, block, 0);
 }
 
-void Text::DrawRuns(Painter& painter, const Affine& matrix, Color tint, float fatten) const {
-  const Box block = LocalBounds();
+void Text::DrawRuns(Painter& painter, const Affine& matrix, Color tint, const Box& block, float fatten) const {
   const float alpha = color.a * tint.a;
   // The outline fades faster than the letters, or it would show through them.
   const Color edge = outlineColor.WithAlpha(outlineColor.a * alpha * alpha);

@@ -60,7 +60,8 @@ class Text : public Graphic {
  private:
   TextStyle Style() const;
   void FitRectangle();
-  void DrawRuns(Painter& painter, const Affine& matrix, Color tint, float fatten) const;
+  /// `block`: the letters' box, as `LocalBounds` gives it.
+  void DrawRuns(Painter& painter, const Affine& matrix, Color tint, const Box& block, float fatten) const;
 
   std::string textKey;
   bool lightByDesign = true;

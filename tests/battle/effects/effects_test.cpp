@@ -12,6 +12,7 @@
 #include "platform/draw/scene_drawing.h"
 #include "platform/tween/animator.h"
 #include "platform/ui/image.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 namespace quillmar {
@@ -256,6 +257,24 @@ TEST_F(EffectsTest, DamageNumbersLeanAndACritStandsUpright) {
   tick.init(1, {}, "7", NORMAL, true, 0.1f);
   EXPECT_FALSE(text.italic);
   EXPECT_TRUE(text.bold);
+}
+
+TEST_F(EffectsTest, ABarFollowsEachWoundAndHealBackAndForth) {
+  Unit& unit = field.Spawn(friends(), UnitType::VIDEVIZEVE, -20);
+  const auto& fill = *unit.object().GetInChildren<engine::Slider>(true);
+  const auto shows = [&] { return fill.value() == unit.health / unit.maxHealth; };
+  unit.Damage(10, 1, nullptr, false, false, Unit::DAMAGE_TYPE::NORMAL, false);
+  RunFor(0.1f);
+  const float wounded = fill.value();
+  EXPECT_TRUE(shows());
+  unit.Damage(10, 1, nullptr, false, false, Unit::DAMAGE_TYPE::NORMAL, false);
+  RunFor(0.1f);
+  EXPECT_TRUE(shows());
+  EXPECT_LT(fill.value(), wounded);
+  unit.Heal(10, false, false);
+  RunFor(0.1f);
+  EXPECT_TRUE(shows());
+  EXPECT_EQ(fill.value(), wounded) << "back to an amount it showed before";
 }
 
 TEST_F(EffectsTest, OverlappingBarsFadeBehindTheNearerOneButNotTheSelectedUnits) {

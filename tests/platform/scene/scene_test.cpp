@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "support/log_capture.h"
 
@@ -163,17 +166,27 @@ TEST(Object, KeepsItsWorldPlaceUnderANewParent) {
   EXPECT_THROW(holder.SetParent(&arrow), std::logic_error);
 }
 
+struct Marker {
+  virtual ~Marker() = default;
+  int mark = 0;
+};
+struct Marked : Component, Marker {};  // the Marker lies past the Component
+/// Classes enough to fill any table of answers.
+template <int kNumber>
+struct Numbered : std::conditional_t<kNumber % 3 == 0, Marked, Component> {};
+
+template <int... kNumbers>
+void AddNumbered(Object& holder, std::vector<Component*>& components, std::integer_sequence<int, kNumbers...>) {
+  (components.push_back(&holder.Add<Numbered<kNumbers>>()), ...);
+}
+
 TEST(Component, ACachedCastAnswersAsTheCastDoes) {
-  struct Marker {
-    virtual ~Marker() = default;
-    int mark = 0;
-  };
   struct Plain : Component {};
-  struct Marked : Component, Marker {};  // the Marker lies past the Component
   struct MarkedFurther : Marked {};
   Object& holder = Object::Create("holder");
-  const std::vector<Component*> components{&holder.Add<Plain>(), &holder.Add<Marked>(), &holder.Add<MarkedFurther>(),
-                                           &holder.Add<Marked>()};
+  std::vector<Component*> components{&holder.Add<Plain>(), &holder.Add<Marked>(), &holder.Add<MarkedFurther>(),
+                                     &holder.Add<Marked>()};
+  AddNumbered(holder, components, std::make_integer_sequence<int, 200>());
   for (int round = 0; round < 2; ++round) {
     for (Component* component : components) {
       EXPECT_EQ(CachedCast<Marker>(component), dynamic_cast<Marker*>(component));

@@ -72,6 +72,22 @@ TEST(TextLayout, WrapsThenShrinksThenOverflows) {
   EXPECT_TRUE(crammed.overflows);
 }
 
+TEST(Font, ReadsLettersAndKernsEachPairInItsOrder) {
+  std::string_view text = "Av\xc3\xa9\xff";
+  std::u32string letters;
+  while (!text.empty()) letters += TakeLetter(text);
+  EXPECT_EQ(letters, U"Av\u00e9\ufffd");
+
+  // Plain letters and others, asked for in either order and again, measure alike.
+  const Font& font = Font::Bold();
+  const float alone = font.Advance('V', 0, 1), afterA = font.Advance('V', 'A', 1);
+  EXPECT_NE(afterA, alone);
+  EXPECT_EQ(font.Advance('A', 'V', 1), font.Advance('A', 'V', 1));
+  EXPECT_EQ(font.Width("AV\u00e9V", 1),
+            font.Advance('A', 0, 1) + afterA + font.Advance(U'\u00e9', 'V', 1) + font.Advance('V', U'\u00e9', 1));
+  EXPECT_EQ(font.Advance('V', 'A', 1), afterA);
+}
+
 TEST(TextLayout, ReadsKnownTagsAndShowsTheRest) {
   const TextLayout layout = LayOutText("1 <2 <color=#ff0000>red</color> <i>", Within({}));
   EXPECT_THAT(Lines(layout), ElementsAre("1 <2 red <i>"));
