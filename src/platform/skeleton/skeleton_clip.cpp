@@ -2,14 +2,14 @@
 
 namespace engine {
 
-void SkeletonClip::Apply(float time, SkeletonPose& pose) const {
+void SkeletonClip::Apply(float time, SkeletonPose& pose, std::uint64_t spared) const {
   const float place = Clamp01(time / duration) * static_cast<float>(frameCount - 1);
   const auto frame = static_cast<std::size_t>(std::min(static_cast<int>(place), frameCount - 2));
   const float part = place - static_cast<float>(frame);
 
   const BonePose* bone = boneFrames.data() + frame * timelines.size();
   for (const Timeline& timeline : timelines) {
-    pose.bones[timeline.bone] = Between(*bone, bone[timelines.size()], part);
+    if (!IsMarked(spared, timeline.bone)) pose.bones[timeline.bone] = Between(*bone, bone[timelines.size()], part);
     ++bone;
   }
   const SlotPose* slot = slotFrames.data() + frame * slots.size();
@@ -18,6 +18,12 @@ void SkeletonClip::Apply(float time, SkeletonPose& pose) const {
     pose.slots[index] = {Mix(slot->alpha, next.alpha, part), part < 1 ? slot->attachment : next.attachment};
     ++slot;
   }
+}
+
+void SkeletonClip::MarkMovedBones() {
+  movedBones = 0;
+  for (const Timeline& timeline : timelines)
+    if (timeline.bone < kMarkedBones) movedBones |= std::uint64_t{1} << timeline.bone;
 }
 
 SkeletonClip SkeletonClip::WithBones(Name newName, const std::function<bool(const std::string&)>& keep) const {
@@ -30,6 +36,7 @@ SkeletonClip SkeletonClip::WithBones(Name newName, const std::function<bool(cons
   }
   for (std::size_t start = 0; start < boneFrames.size(); start += timelines.size())
     for (const std::size_t i : kept) clip.boneFrames.push_back(boneFrames[start + i]);
+  clip.MarkMovedBones();
   return clip;
 }
 
