@@ -7,10 +7,12 @@ void SkeletonClip::Apply(float time, SkeletonPose& pose, std::uint64_t spared) c
   const auto frame = static_cast<std::size_t>(std::min(static_cast<int>(place), frameCount - 2));
   const float part = place - static_cast<float>(frame);
 
-  const BonePose* bone = boneFrames.data() + frame * timelines.size();
-  for (const Timeline& timeline : timelines) {
-    if (!IsMarked(spared, timeline.bone)) pose.bones[timeline.bone] = Between(*bone, bone[timelines.size()], part);
-    ++bone;
+  const std::size_t width = timelines.size();
+  const BonePose* from = boneFrames.data() + frame * width;
+  BonePose* bones = pose.bones.data();
+  for (std::size_t i = 0; i < width; ++i) {
+    const int index = timelines[i].bone;
+    if (!IsMarked(spared, index)) bones[index] = Between(from[i], from[i + width], part);
   }
   const SlotPose* slot = slotFrames.data() + frame * slots.size();
   for (const int index : slots) {
