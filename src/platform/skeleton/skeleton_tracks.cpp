@@ -44,12 +44,12 @@ TrackEntry& SkeletonTracks::Play(int track, const SkeletonClip& clip, bool loop)
   Lane& lane = lanes.at(track);
   BeginFade(lane, &clip, clip.fade);
   lane.queue.clear();
-  return lane.current.emplace(TrackEntry{&clip, loop});
+  return lane.current.emplace(clip, loop);
 }
 
 TrackEntry& SkeletonTracks::Queue(int track, const SkeletonClip& clip, bool loop) {
   if (!Current(track)) return Play(track, clip, loop);
-  return lanes[track].queue.emplace_back(TrackEntry{&clip, loop});
+  return lanes[track].queue.emplace_back(clip, loop);
 }
 
 void SkeletonTracks::Clear(int track, float fadeSeconds) {
