@@ -21,6 +21,14 @@ bool IsOverlayFresh(const Unit& unit) {
   return body && body->AnimationTime() < kMostlyDone * unit.CurrentEntry(Unit::kOverlayTrack)->AnimationEnd();
 }
 
+/// Whether the entry plays one of the clips in any of the lists.
+template <class... Lists>
+bool PlaysOneOf(const engine::TrackEntry* entry, const Lists&... lists) {
+  if (!entry) return false;
+  const engine::Name clip = entry->name();
+  return ((std::ranges::find(lists, clip) != lists.end()) || ...);
+}
+
 engine::TrackEntry* QueueOnce(engine::Skeleton& skeleton, int track, engine::Name clip, bool loop, float timeScale) {
   const engine::TrackEntry* next = skeleton.Next(track);
   if (next && next->name() == clip) return nullptr;
@@ -90,8 +98,7 @@ bool Unit::IsPlaying(engine::Name clip, int track) const {
 }
 
 bool Unit::IsPlaying(const AnimationList& clips, int track) const {
-  const engine::TrackEntry* entry = clips.empty() ? nullptr : CurrentEntry(track);
-  return entry && std::ranges::find(clips, entry->name()) != clips.end();
+  return !clips.empty() && PlaysOneOf(CurrentEntry(track), clips);
 }
 
 bool Unit::IsBefore(float fraction, int track) const {
@@ -101,7 +108,7 @@ bool Unit::IsBefore(float fraction, int track) const {
 
 bool Unit::IsFalling() const { return IsPlaying(fallAnimations) && IsBefore(kMostlyDone); }
 
-bool Unit::IsRunning() const { return IsPlaying(runAnimations) || IsPlaying(runWhileBlockingAnimations); }
+bool Unit::IsRunning() const { return PlaysOneOf(CurrentEntry(), runAnimations, runWhileBlockingAnimations); }
 
 bool Unit::IsInStandAnimation() const { return IsPlaying(standAnimations); }
 
@@ -116,8 +123,7 @@ bool Unit::IsInBlockTransition() const {
 }
 
 bool Unit::IsPlayingAnAttack() const {
-  return IsPlaying(attackAnimations) || IsPlaying(attackAnimationsSecondLine) ||
-         IsPlaying(attackWhileBlockingAnimations);
+  return PlaysOneOf(CurrentEntry(), attackAnimations, attackAnimationsSecondLine, attackWhileBlockingAnimations);
 }
 
 bool Unit::IsAttacking(bool checkIfCloseToFinishing) const {

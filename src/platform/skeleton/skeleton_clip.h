@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -71,9 +72,16 @@ struct SkeletonClip {
   /// Frame after frame, one entry for each of `timelines` and of `slots`.
   std::vector<BonePose> boneFrames;
   std::vector<SlotPose> slotFrames;
+  /// The bones of `timelines`, one bit each for the first `kMarkedBones`, so that a clip laid over another can spare
+  /// the one below the bones that it covers. Set by `MarkMovedBones`; without it nothing is spared.
+  std::uint64_t movedBones = 0;
 
-  /// Overwrites the bones and slots that it moves. The time is clamped.
-  void Apply(float time, SkeletonPose& pose) const;
+  static constexpr int kMarkedBones = 64;
+  static bool IsMarked(std::uint64_t bones, int bone) { return bone < kMarkedBones && (bones >> bone & 1) != 0; }
+
+  /// Overwrites the bones and slots that it moves, apart from the bones marked in `spared`. The time is clamped.
+  void Apply(float time, SkeletonPose& pose, std::uint64_t spared = 0) const;
+  void MarkMovedBones();
   /// A clip of the same length that moves only the chosen bones, and has no events.
   SkeletonClip WithBones(Name newName, const std::function<bool(const std::string& boneName)>& keep) const;
 };

@@ -1,5 +1,6 @@
 #include "platform/skeleton/skeleton_tracks.h"
 
+#include <bit>
 #include <utility>
 
 namespace engine {
@@ -43,12 +44,12 @@ TrackEntry& SkeletonTracks::Play(int track, const SkeletonClip& clip, bool loop)
   Lane& lane = lanes.at(track);
   BeginFade(lane, &clip, clip.fade);
   lane.queue.clear();
-  return lane.current.emplace(TrackEntry{&clip, loop});
+  return lane.current.emplace(clip, loop);
 }
 
 TrackEntry& SkeletonTracks::Queue(int track, const SkeletonClip& clip, bool loop) {
   if (!Current(track)) return Play(track, clip, loop);
-  return lanes[track].queue.emplace_back(TrackEntry{&clip, loop});
+  return lanes[track].queue.emplace_back(clip, loop);
 }
 
 void SkeletonTracks::Clear(int track, float fadeSeconds) {
@@ -102,12 +103,31 @@ void SkeletonTracks::BeginFade(const Lane& lane, const SkeletonClip* incoming, f
 }
 
 void SkeletonTracks::Evaluate(SkeletonPose& pose) const {
-  pose = *setup;
-  for (const Lane& lane : lanes)
-    if (lane.current) lane.current->clip->Apply(lane.current->AnimationTime(), pose);
+  // Each bone is worked out once: by the highest of the tracks and the held clip that moves it, or from the setup pose.
+  std::array<std::uint64_t, kTrackCount + 1> above{};
+  above[kTrackCount] = held ? held->clip->movedBones : 0;
+  for (int track = kTrackCount - 1; track >= 0; --track) {
+    const std::optional<TrackEntry>& current = lanes[track].current;
+    above[track] = above[track + 1] | (current ? current->clip->movedBones : 0);
+  }
+  const std::size_t count = setup->bones.size();
+  pose.bones.resize(count);
+  constexpr auto kMarked = static_cast<std::size_t>(SkeletonClip::kMarkedBones);
+  std::uint64_t unmoved = count < kMarked ? ~above[0] & ((std::uint64_t{1} << count) - 1) : ~above[0];
+  for (; unmoved != 0; unmoved &= unmoved - 1) {
+    const auto bone = static_cast<std::size_t>(std::countr_zero(unmoved));
+    pose.bones[bone] = setup->bones[bone];
+  }
+  for (std::size_t bone = kMarked; bone < count; ++bone) pose.bones[bone] = setup->bones[bone];
+  pose.slots = setup->slots;
+
+  for (int track = 0; track < kTrackCount; ++track) {
+    if (const std::optional<TrackEntry>& current = lanes[track].current)
+      current->clip->Apply(current->AnimationTime(), pose, above[track + 1]);
+  }
   for (std::size_t i = 0; isFading && i < fades.size(); ++i) {
     const Fade& fade = fades[i];
-    if (fade.remaining <= 0) continue;
+    if (fade.remaining <= 0 || SkeletonClip::IsMarked(above[kTrackCount], static_cast<int>(i))) continue;
     BonePose from = fade.from;
     from.angle = AngleNear(from.angle, pose.bones[i].angle);
     pose.bones[i] = Between(pose.bones[i], from, fade.remaining / fade.length);

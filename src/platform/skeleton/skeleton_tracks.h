@@ -10,19 +10,26 @@ namespace engine {
 
 /// One playing of a clip on a track.
 struct TrackEntry {
-  const SkeletonClip* clip = nullptr;
+  TrackEntry(const SkeletonClip& clip, bool loop)
+      : clip(&clip), loop(loop), clipName(clip.name), clipDuration(clip.duration) {}
+
+  /// Stays the same for the entry's life.
+  const SkeletonClip* clip;
   bool loop = false;
   /// Multiplies the skeleton's speed; 0 holds the pose.
   float timeScale = 1;
   /// How long it has played; it goes on growing after the end. Setting it skips the events in between.
   float trackTime = 0;
 
-  Name name() const { return clip->name; }
+  Name name() const { return clipName; }
   /// The time within the clip: it wraps for a loop and otherwise stops at the end.
-  float AnimationTime() const {
-    return loop ? std::fmod(trackTime, clip->duration) : std::min(trackTime, clip->duration);
-  }
-  float AnimationEnd() const { return clip->duration; }
+  float AnimationTime() const { return loop ? std::fmod(trackTime, clipDuration) : std::min(trackTime, clipDuration); }
+  float AnimationEnd() const { return clipDuration; }
+
+ private:
+  // The clip's, kept here: the game asks about what its figures play far more often than it changes it.
+  Name clipName;
+  float clipDuration;
 };
 
 /// What a skeleton plays. A higher track overrides the bones that its clip moves. Whenever a track changes, the bones
@@ -50,7 +57,10 @@ class SkeletonTracks {
   TrackEntry& Queue(int track, const SkeletonClip& clip, bool loop);
   void Clear(int track, float fadeSeconds);
   /// Lays the clip at that time over all tracks until the next `Advance`.
-  void Hold(const SkeletonClip& clip, float time) { held = TrackEntry{.clip = &clip, .trackTime = time}; }
+  void Hold(const SkeletonClip& clip, float time) {
+    held.emplace(clip, false);
+    held->trackTime = time;
+  }
 
   /// Appends the events that it passes to `fired`.
   void Advance(float seconds, std::vector<Fired>& fired);

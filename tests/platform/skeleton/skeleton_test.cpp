@@ -104,6 +104,43 @@ TEST_F(SkeletonTest, AnOverlayMovesOnlyItsOwnBones) {
   EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(SkeletonTest, TracksPoseEachBoneExactlyAsTheClipsLaidInTurnWould) {
+  const SkeletonData& data = *puppet.data();
+  const SkeletonClip &high = *data.FindClip("High"), &slide = *data.FindClip("Slide"), &point = *data.FindClip("Point");
+  const auto only = [&](const char* bone) {
+    return slide.WithBones(bone, [bone](const std::string& name) { return name == bone; });
+  };
+  const SkeletonClip arm = only("arm"), root = only("Root");
+  SkeletonTracks tracks;
+  tracks.Reset(data.setup);
+  SkeletonPose pose;  // kept, as a skeleton keeps its own
+  const auto expectLaid = [&](const SkeletonClip* held, const char* what) {
+    SkeletonPose laid = data.setup;
+    for (const int track : {0, 1, 2})
+      if (const TrackEntry* entry = tracks.Current(track)) entry->clip->Apply(entry->AnimationTime(), laid);
+    if (held) held->Apply(0, laid);
+    tracks.Evaluate(pose);
+    ASSERT_EQ(pose.bones.size(), laid.bones.size());
+    for (std::size_t bone = 0; bone < laid.bones.size(); ++bone) {
+      const BonePose &got = pose.bones[bone], &wanted = laid.bones[bone];
+      EXPECT_TRUE(got.position == wanted.position && got.angle == wanted.angle && got.scale == wanted.scale)
+          << what << ": " << data.bones[bone].name.str();
+    }
+    EXPECT_EQ(pose.slots, laid.slots) << what;
+  };
+
+  // The root comes from the top track, the arm from the middle one, the tip from the bottom one.
+  tracks.Play(0, high, true);
+  tracks.Play(1, arm, false).trackTime = 0.3f;
+  tracks.Play(2, root, false).trackTime = 0.5f;
+  expectLaid(nullptr, "three tracks");
+  tracks.Hold(point, 0);
+  expectLaid(&point, "a held clip over them");
+  tracks.Clear(0, 0);
+  tracks.Clear(2, 0);
+  expectLaid(&point, "bones that no track moves");
+}
+
 TEST_F(SkeletonTest, AnAppliedClipAndBoneOverridesLastForOneFrame) {
   puppet.object().SetPosition(Vec2{10, 0});
   puppet.scaleX = -1;

@@ -135,6 +135,7 @@ SkeletonClip BakeClip(Name name, const skeleton_file::Clip& written, const Rig& 
   for (int step = 0; step <= steps; ++step)
     frames.push_back(rig.Solve(motion.At(written.length * static_cast<float>(step) / static_cast<float>(steps))));
   StoreFrames(frames, data.setup, clip);
+  clip.MarkMovedBones();
   return clip;
 }
 
