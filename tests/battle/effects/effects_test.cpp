@@ -241,6 +241,7 @@ TEST_F(EffectsTest, ASplashHoldsItsSplatWhereItsClipPutsItForItsWholeLife) {
     EXPECT_LE(std::abs(spots.back().x), 0.4f) << "at a point of its clip";
     RunFor(2);
     EXPECT_EQ(splat.localPosition(), spots.back());
+    EXPECT_FALSE(blood.Require<engine::Animator>().enabled()) << "a clip held still rests";
     EXPECT_TRUE(RunUntil([&] { return !blood.activeSelf(); }, 4));
     EXPECT_TRUE(blood.Require<engine::Animator>().enabled()) << "ready for the next use";
   }

@@ -117,15 +117,23 @@ TEST(Figures, StayAboveTheGroundAndEndLyingWhenDead) {
   });
 }
 
-// A figure is left unposed, and undrawn, wherever its reach cannot touch what is asked about.
+// A figure is left unposed, and undrawn, wherever its reach cannot touch what is asked about. Each piece of
+// equipment is tried on, as a long spear held aloft reaches further than the one worn at first.
 TEST(Figures, NeverReachBeyondTheirReach) {
   ForEachKind([](Skeleton& figure, const Family&) {
     const Box reach = figure.LocalReach();
-    for (const SkeletonClip& clip : figure.data()->clips) {
-      for (float time = 0; time < clip.duration; time += 0.05f) {
-        figure.ApplyClip(clip.name, time);
-        const Box bounds = figure.LocalBounds();
-        EXPECT_TRUE(reach.Contains(bounds.min) && reach.Contains(bounds.max)) << clip.name.str() << " at " << time;
+    const SkeletonData& data = *figure.data();
+    for (const SkeletonSkin& skin : data.skins) {
+      std::vector<Name> worn = data.wears;
+      worn.push_back(skin.name);
+      figure.SetSkins(worn);
+      for (const SkeletonClip& clip : data.clips) {
+        for (float time = 0; time < clip.duration; time += 0.05f) {
+          figure.ApplyClip(clip.name, time);
+          const Box bounds = figure.LocalBounds();
+          EXPECT_TRUE(reach.Contains(bounds.min) && reach.Contains(bounds.max))
+              << skin.name.str() << ", " << clip.name.str() << " at " << time;
+        }
       }
     }
   });
