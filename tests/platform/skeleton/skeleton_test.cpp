@@ -141,6 +141,34 @@ TEST_F(SkeletonTest, TracksPoseEachBoneExactlyAsTheClipsLaidInTurnWould) {
   expectLaid(&point, "bones that no track moves");
 }
 
+TEST_F(SkeletonTest, AClipHeldDuringAFadeShowsItsBonesAsItHoldsThemAndTheRestStillFade) {
+  const SkeletonData& data = *puppet.data();
+  const SkeletonClip &high = *data.FindClip("High"), &slide = *data.FindClip("Slide"), &point = *data.FindClip("Point");
+  SkeletonTracks tracks;
+  tracks.Reset(data.setup);
+  std::vector<SkeletonTracks::Fired> fired;
+  tracks.Play(0, slide, false);
+  tracks.Advance(0.5f, fired);
+  tracks.Play(0, high, true);  // the root and the arm fade from where the slide left them
+  tracks.Advance(0.1f, fired);
+
+  SkeletonPose fading, held;
+  tracks.Evaluate(fading);
+  tracks.Hold(point, 0);
+  tracks.Evaluate(held);
+  SkeletonPose wanted = fading;
+  point.Apply(0, wanted);
+  ASSERT_EQ(held.bones.size(), wanted.bones.size());
+  for (std::size_t bone = 0; bone < wanted.bones.size(); ++bone) {
+    const BonePose &got = held.bones[bone], &laid = wanted.bones[bone];
+    EXPECT_TRUE(got.position == laid.position && got.angle == laid.angle && got.scale == laid.scale)
+        << data.bones[bone].name.str();
+  }
+  SkeletonPose arrived = data.setup;
+  high.Apply(tracks.Current(0)->AnimationTime(), arrived);
+  EXPECT_NE(held.bones[0].position, arrived.bones[0].position) << "the root is still on its way";
+}
+
 TEST_F(SkeletonTest, AnAppliedClipAndBoneOverridesLastForOneFrame) {
   puppet.object().SetPosition(Vec2{10, 0});
   puppet.scaleX = -1;
