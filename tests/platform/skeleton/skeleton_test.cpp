@@ -141,6 +141,69 @@ TEST_F(SkeletonTest, TracksPoseEachBoneExactlyAsTheClipsLaidInTurnWould) {
   expectLaid(&point, "bones that no track moves");
 }
 
+TEST(SkeletonTracks, PoseAFigureOfManyBonesAsTheClipsLaidInTurnWould) {
+  // Past the bones that a clip marks, each is laid by every clip in turn; the marked ones by the highest alone.
+  constexpr int kBones = 70;
+  SkeletonPose setup;
+  for (int bone = 0; bone < kBones; ++bone)
+    setup.bones.push_back({.position = {static_cast<float>(bone), 0}, .angle = static_cast<float>(bone)});
+  const auto clipMoving = [](std::initializer_list<int> bones, float by) {
+    SkeletonClip clip{.name = Name("Moving"), .duration = 1, .frameCount = 2};
+    for (const int bone : bones) clip.timelines.push_back({bone, Name("bone")});
+    for (const float step : {0.f, 1.f})
+      for (const int bone : bones) clip.boneFrames.push_back({.position = {by * step, by}, .angle = by + bone});
+    clip.MarkMovedBones();
+    return clip;
+  };
+  const SkeletonClip low = clipMoving({1, 63, 64, 69}, 2), high = clipMoving({63, 69}, 5), held = clipMoving({64}, 9);
+  SkeletonTracks tracks;
+  tracks.Reset(setup);
+  tracks.Play(0, low, false).trackTime = 0.5f;
+  tracks.Play(2, high, false).trackTime = 0.25f;
+  tracks.Hold(held, 0.75f);
+  SkeletonPose laid = setup;
+  low.Apply(0.5f, laid);
+  high.Apply(0.25f, laid);
+  held.Apply(0.75f, laid);
+
+  SkeletonPose pose;
+  pose.bones.assign(kBones + 3, {.position = {-1, -1}, .angle = -1});  // left over from a larger figure
+  tracks.Evaluate(pose);
+  ASSERT_EQ(pose.bones.size(), laid.bones.size());
+  for (int bone = 0; bone < kBones; ++bone) {
+    const BonePose &got = pose.bones[bone], &wanted = laid.bones[bone];
+    EXPECT_TRUE(got.position == wanted.position && got.angle == wanted.angle && got.scale == wanted.scale) << bone;
+  }
+}
+
+TEST_F(SkeletonTest, AClipHeldDuringAFadeShowsItsBonesAsItHoldsThemAndTheRestStillFade) {
+  const SkeletonData& data = *puppet.data();
+  const SkeletonClip &high = *data.FindClip("High"), &slide = *data.FindClip("Slide"), &point = *data.FindClip("Point");
+  SkeletonTracks tracks;
+  tracks.Reset(data.setup);
+  std::vector<SkeletonTracks::Fired> fired;
+  tracks.Play(0, slide, false);
+  tracks.Advance(0.5f, fired);
+  tracks.Play(0, high, true);  // the root and the arm fade from where the slide left them
+  tracks.Advance(0.1f, fired);
+
+  SkeletonPose fading, held;
+  tracks.Evaluate(fading);
+  tracks.Hold(point, 0);
+  tracks.Evaluate(held);
+  SkeletonPose wanted = fading;
+  point.Apply(0, wanted);
+  ASSERT_EQ(held.bones.size(), wanted.bones.size());
+  for (std::size_t bone = 0; bone < wanted.bones.size(); ++bone) {
+    const BonePose &got = held.bones[bone], &laid = wanted.bones[bone];
+    EXPECT_TRUE(got.position == laid.position && got.angle == laid.angle && got.scale == laid.scale)
+        << data.bones[bone].name.str();
+  }
+  SkeletonPose arrived = data.setup;
+  high.Apply(tracks.Current(0)->AnimationTime(), arrived);
+  EXPECT_NE(held.bones[0].position, arrived.bones[0].position) << "the root is still on its way";
+}
+
 TEST_F(SkeletonTest, AnAppliedClipAndBoneOverridesLastForOneFrame) {
   puppet.object().SetPosition(Vec2{10, 0});
   puppet.scaleX = -1;
