@@ -112,10 +112,8 @@ void Painter::DrawTriangles(Sprite sprite, Vec2 drawnSize, std::span<const Verte
     return DrawList::Corner{matrix * vertex.position, vertex.uv, Packed(vertex.color)};
   };
   for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
-    DrawList::Corner* corners = list.quads.emplace_back().corners;
-    corners[0] = corner(vertices[0]);
-    corners[1] = corner(vertices[1]);
-    corners[2] = corners[3] = corner(vertices[2]);
+    const DrawList::Corner last = corner(vertices[2]);
+    list.quads.emplace_back(corner(vertices[0]), corner(vertices[1]), last, last);
     Count(DataOf(sprite), squaredScale);
   }
 }
@@ -134,11 +132,7 @@ void Painter::DrawLine(std::span<const Vec2> points, float width, const Affine& 
     const DrawList::Corner nextLeft{centre + side * radius, {column, 1}, pixel};
     const DrawList::Corner nextRight{centre - side * radius, {column, 0}, pixel};
     if (joined) {
-      DrawList::Corner* corners = list.quads.emplace_back().corners;
-      corners[0] = left;
-      corners[1] = right;
-      corners[2] = nextRight;
-      corners[3] = nextLeft;
+      list.quads.emplace_back(left, right, nextRight, nextLeft);
       Count(sprite, spriteScale * spriteScale);
     }
     left = nextLeft;
