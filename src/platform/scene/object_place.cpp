@@ -39,18 +39,20 @@ void Object::SetZ(float z) {
 }
 
 Affine Object::WorldMatrix() const {
-  Affine matrix = LocalMatrix();
-  for (const Object* each = parent(); each; each = each->parent()) matrix = each->LocalMatrix() * matrix;
-  return matrix;
+  if (worldAt != placeChanges) {
+    if (worldAt == 0 || MovedSince(worldAt)) {
+      world = LocalMatrix();
+      for (const Object* each = parent(); each; each = each->parent()) world = each->LocalMatrix() * world;
+    }
+    worldAt = placeChanges;
+  }
+  return world;
 }
 
 Affine Object::DrawMatrix() const {
-  Affine matrix = LocalMatrix();
+  Affine matrix = WorldMatrix();
   Vec2 shift = drawOffset;
-  for (const Object* each = parent(); each; each = each->parent()) {
-    matrix = each->LocalMatrix() * matrix;
-    shift += each->drawOffset;
-  }
+  for (const Object* each = parent(); each; each = each->parent()) shift += each->drawOffset;
   matrix.origin += shift;
   return matrix;
 }
