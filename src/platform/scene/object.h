@@ -191,9 +191,6 @@ class Object final : public Tracked {
   std::uint64_t changedAt = 0;
   mutable std::uint64_t knownAt = 0;
   mutable Vec3 known;
-  /// What WorldMatrix gave, kept as `known` is.
-  mutable std::uint64_t worldAt = 0;
-  mutable Affine world;
 };
 
 template <class F>

@@ -39,20 +39,18 @@ void Object::SetZ(float z) {
 }
 
 Affine Object::WorldMatrix() const {
-  if (worldAt != placeChanges) {
-    if (worldAt == 0 || MovedSince(worldAt)) {
-      world = LocalMatrix();
-      for (const Object* each = parent(); each; each = each->parent()) world = each->LocalMatrix() * world;
-    }
-    worldAt = placeChanges;
-  }
-  return world;
+  Affine matrix = LocalMatrix();
+  for (const Object* each = parent(); each; each = each->parent()) matrix = each->LocalMatrix() * matrix;
+  return matrix;
 }
 
 Affine Object::DrawMatrix() const {
-  Affine matrix = WorldMatrix();
+  Affine matrix = LocalMatrix();
   Vec2 shift = drawOffset;
-  for (const Object* each = parent(); each; each = each->parent()) shift += each->drawOffset;
+  for (const Object* each = parent(); each; each = each->parent()) {
+    matrix = each->LocalMatrix() * matrix;
+    shift += each->drawOffset;
+  }
   matrix.origin += shift;
   return matrix;
 }

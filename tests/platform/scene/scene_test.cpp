@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <functional>
-#include <tuple>
 
 #include "support/log_capture.h"
 
@@ -226,20 +225,16 @@ TEST(Object, APositionFollowsEveryChangeAboveIt) {
   };
   // A move elsewhere keeps the known positions, which must still give way to the change that follows.
   const auto moveElsewhere = [](Tree& tree) { tree.other.SetLocalPosition({-2, 6, 0.5f}); };
-  const auto place = [](const Object& object) {
-    const Affine world = object.WorldMatrix();
-    return std::tuple{object.position(), world.xAxis, world.yAxis, world.origin};
-  };
   for (const auto& [name, change] : changes) {
     Tree known, fresh;
-    (void)place(known.leaf), (void)place(known.middle);
+    (void)known.leaf.position(), (void)known.middle.position();
     moveElsewhere(known);
     moveElsewhere(fresh);
-    (void)place(known.leaf), (void)place(known.middle);
+    (void)known.leaf.position(), (void)known.middle.position();
     change(known);
     change(fresh);
-    EXPECT_EQ(place(known.leaf), place(fresh.leaf)) << name;
-    EXPECT_EQ(place(known.middle), place(fresh.middle)) << name;
+    EXPECT_EQ(known.leaf.position(), fresh.leaf.position()) << name;
+    EXPECT_EQ(known.middle.position(), fresh.middle.position()) << name;
     EXPECT_NE(known.leaf.position(), Tree().leaf.position()) << name;
   }
 }
