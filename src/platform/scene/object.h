@@ -154,16 +154,22 @@ class Object final : public Tracked {
   void MarkTreeDestroyed();
   void ApplyRect();
   Vec3 PositionThroughParents() const;
-  /// What PositionThroughParents gave, while nothing in the scene has moved since.
+  /// What PositionThroughParents gave, while neither it nor any of its ancestors has moved since.
   Vec3 KnownPosition() const {
     if (knownAt != placeChanges) {
-      known = PositionThroughParents();
+      if (knownAt == 0 || MovedSince(knownAt)) known = PositionThroughParents();
       knownAt = placeChanges;
     }
     return known;
   }
-  /// Any change of a place, a rotation, a scale or a parent anywhere makes every known position stale.
-  static void Moved() { ++placeChanges; }
+  /// Whether it or an ancestor has changed its place, rotation, scale or parent after the count `since`.
+  bool MovedSince(std::uint64_t since) const {
+    for (const Object* each = this; each; each = each->parent())
+      if (each->changedAt > since) return true;
+    return false;
+  }
+  /// Notes a change of its place, rotation, scale or parent: the known positions below it go stale.
+  void Moved() { changedAt = ++placeChanges; }
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
   template <class F>
   bool AnyInTree(bool includeInactive, F&& test) const;
@@ -179,8 +185,10 @@ class Object final : public Tracked {
   Vec2 extent;
   std::string ownName, ownTag;
   const TemplateNode* origin = nullptr;
-  /// Counts the changes that Moved notes; `knownAt` is the count for which `known` was worked out.
+  /// Counts the changes that Moved notes; `changedAt` is the count at its own last change, and `known` holds for
+  /// every count from `knownAt` on until it or an ancestor changes.
   static inline std::uint64_t placeChanges = 1;
+  std::uint64_t changedAt = 0;
   mutable std::uint64_t knownAt = 0;
   mutable Vec3 known;
 };

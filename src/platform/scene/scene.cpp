@@ -110,8 +110,13 @@ void Scene::StartPending() {
 void Scene::RunStep(int step, void (Component::*method)()) {
   StartPending();
   const auto& components = TheState().steps[step].components;
-  for (std::size_t i = 0, count = components.size(); i < count; ++i)
+  // The components lie all over memory: each is fetched a few turns before its step reads it. Gaps stay listed
+  // until the frame ends, so the list never shrinks below `count` meanwhile.
+  constexpr std::size_t kLookAhead = 4;
+  for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+    if (i + kLookAhead < count) __builtin_prefetch(components[i + kLookAhead]);
     if (components[i]) components[i]->Deliver(method);
+  }
 }
 
 void Scene::FreeLater(Object& object) { TheState().destroyed.emplace_back(&object); }

@@ -236,8 +236,13 @@ TEST(Object, APositionFollowsEveryChangeAboveIt) {
          tree.middle.SetSize({30, 20});
        }},
   };
+  // A move elsewhere keeps the known positions, which must still give way to the change that follows.
+  const auto moveElsewhere = [](Tree& tree) { tree.other.SetLocalPosition({-2, 6, 0.5f}); };
   for (const auto& [name, change] : changes) {
     Tree known, fresh;
+    (void)known.leaf.position(), (void)known.middle.position();
+    moveElsewhere(known);
+    moveElsewhere(fresh);
     (void)known.leaf.position(), (void)known.middle.position();
     change(known);
     change(fresh);
