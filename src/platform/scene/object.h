@@ -162,9 +162,10 @@ class Object final : public Tracked {
     }
     return known;
   }
-  /// Whether it or an ancestor has changed its place, rotation, scale or parent after the count `since`.
+  /// Whether it or an ancestor has changed its place, rotation, scale or parent after the count `since`. It climbs
+  /// past `parent()` to the very top, since an ancestor cut loose by destruction ends the chain without being in it.
   bool MovedSince(std::uint64_t since) const {
-    for (const Object* each = this; each; each = each->parent())
+    for (const Object* each = this; each; each = each->above)
       if (each->changedAt > since) return true;
     return false;
   }

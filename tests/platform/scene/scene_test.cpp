@@ -225,6 +225,8 @@ TEST(Object, APositionFollowsEveryChangeAboveIt) {
       {"scale", [](Tree& tree) { tree.top.SetLocalScale(3); }},
       {"parent", [](Tree& tree) { tree.middle.SetParent(&tree.other, false); }},
       {"leaving the parent", [](Tree& tree) { tree.middle.SetParent(nullptr, false); }},
+      // What lies below a destroyed object stays readable until the frame ends, placed by the part that is left.
+      {"destroying the top", [](Tree& tree) { tree.top.Destroy(); }},
       {"rectangle",
        [](Tree& tree) {
          tree.middle.SetRect({.offset = {4, 5}, .sizeDelta = {10, 10}});
