@@ -54,6 +54,15 @@ Json Preferences() {
   return entries;
 }
 
+/// The kind of the entry's declared form, found by what it reads; none when it has no form.
+std::optional<std::string_view> KindOf(std::string_view key) {
+  if (prefs::Reads(key, 0) || prefs::Reads(key, 1)) {
+    return prefs::Reads(key, std::string("\x01")) ? std::nullopt : std::optional<std::string_view>("whole");
+  }
+  if (prefs::Reads(key, 0.5f)) return "fraction";
+  return "text";
+}
+
 Json Controls(const Session& session) {
   Json controls = Json::Array();
   for (const auto& [object, box, usable] : ui::ReachableControls())
@@ -92,6 +101,14 @@ Json DescribeState(const Session& session) {
                        {"controls", Controls(session)},
                        {"texts", Texts(session)},
                        {"battle", DescribeBattle(session)}});
+}
+
+Json DescribeForms() {
+  Json forms = Json::Object();
+  for (const auto& [key, value] : prefs::All()) {
+    if (const auto kind = KindOf(key)) forms.Set(key, std::string(*kind));
+  }
+  return Json::Object({{"forms", forms}});
 }
 
 }  // namespace playtest

@@ -9,6 +9,8 @@ class Session;
 
 /// What a player could see and hear now, and what is saved; see docs/playtest.md. Looking changes nothing.
 engine::Json DescribeState(const Session& session);
+/// The declared form of each stored entry that has one, by key: "whole", "fraction" or "text".
+engine::Json DescribeForms();
 /// A box of the canvas as left, top, width and height, in pixels.
 engine::Json PixelRect(const Session& session, const engine::Box& box);
 

@@ -68,6 +68,8 @@ def run_suite(suite, options, root):
     print(f"{suite}: {sum(results)} of {len(results)} trials passed in {time.monotonic() - began:.0f} s", flush=True)
     if suite == "kill":
         print(f"kill: {grants.TALLY.report()}", flush=True)
+    if suite in saves.TALLIES:
+        print(f"{suite}: {saves.TALLIES[suite].report()}", flush=True)
     return results.count(False)
 
 
