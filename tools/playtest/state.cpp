@@ -104,11 +104,12 @@ Json DescribeState(const Session& session) {
 }
 
 Json DescribeForms() {
-  Json forms = Json::Object();
+  Json forms = Json::Object(), damaged = Json::Array();
   for (const auto& [key, value] : prefs::All()) {
     if (const auto kind = KindOf(key)) forms.Set(key, std::string(*kind));
+    if (!prefs::Reads(key, value)) damaged.Append(key);
   }
-  return Json::Object({{"forms", forms}});
+  return Json::Object({{"forms", forms}, {"damaged", damaged}});
 }
 
 }  // namespace playtest

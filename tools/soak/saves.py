@@ -180,14 +180,20 @@ def stored_value(path, key):
     return row[0] if row else None
 
 
+def forms_of(game):
+    """The game's own list of the stored entries' forms, and of those that do not read in theirs."""
+    game.send("forms")
+    return json.loads(game.process.stdout.readline())
+
+
 def toured(playtest, folder):
-    """A start on the saves in `folder`, and a look at everything. Gives the state at the start, the state at the end,
-    and whether the player was told of damage."""
+    """A start on the saves in `folder`, and a look at everything. Gives the state at the start, the state at the end
+    with the entries that do not read in their forms under "damaged", and whether the player was told of damage."""
     with Game(playtest, folder) as game:
         watched = Watched(game)
         first = watched.do("wait 1")
         tour(watched, random.Random(1))
-        last = watched.do("wait 1")
+        last = {**watched.do("wait 1"), "damaged": forms_of(game)["damaged"]}
         return first, last, watched.told, game.log()
 
 
@@ -240,7 +246,9 @@ def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
         number = forms.get(key) in ("whole", "fraction")
         foreign = isinstance(garbage, (str, bytes)) and number or isinstance(garbage, float) and forms.get(key) == "whole"
         meant = not key.startswith(MISSED) and not foreign or kind in WHOLE and forms.get(key) == "whole"
-        demand(now == then or meant, "silent change", f"{key} {brief(garbage)} was taken as it is, with no word")
+        # One that its form refuses waits, as it is, to be mended when the game reads it.
+        waits = key in last["damaged"]
+        demand(now == then or meant or waits, "silent change", f"{key} {brief(garbage)} was taken as it is, with no word")
         differ = sorted(other for other in {*last["prefs"], *control["prefs"]}
                         if other != key and last["prefs"].get(other) != control["prefs"].get(other))
         demand(not differ, "silent change", f"{key} {brief(garbage)} changed {differ} with no word")
@@ -254,11 +262,9 @@ def declared_forms(playtest, folder, original):
     """The entries of the saves that the game declares a form for, by the game's own list, with their kinds."""
     shutil.copytree(original / "data", folder / "data")
     with Game(playtest, folder) as game:
-        game.send("forms")
-        answer = json.loads(game.process.stdout.readline())
-        game.do()
+        forms = forms_of(game)["forms"]
     shutil.rmtree(folder)
-    return answer["forms"]
+    return forms
 
 
 def entry_trials(options, folder):
