@@ -160,8 +160,21 @@ class Watched:
         self.told = False
 
     def do(self, *commands):
-        state = self.game.do(*commands)
-        self.told |= told(state, "restored") or told(state, "reset")
+        """Long waits are looked into every second, as a notice stays on the screen for a few."""
+        pieces, state = [[]], None
+        for command in commands:
+            words = command.split()
+            if words[0] == "wait" and float(words[1]) > 1:
+                seconds = float(words[1])
+                pieces[-1].append("wait 1")
+                pieces += [["wait 1"] for _ in range(int(seconds) - 1)]
+                pieces.append([f"wait {seconds - int(seconds)}"] if seconds > int(seconds) else [])
+            else:
+                pieces[-1].append(command)
+        for piece in pieces:
+            if piece or state is None:
+                state = self.game.do(*piece)
+                self.told |= told(state, "restored") or told(state, "reset")
         return state
 
 
