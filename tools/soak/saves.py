@@ -554,6 +554,36 @@ def store_beside_backup(playtest, folder, store, backup):
             demand(now == last, "set aside", f"the last run's progress is gone: {now} in place of {last}")
 
 
+LOCKS = {"unreadable-backup": ("prefs.backup.db", 0), "read-only-store": ("prefs.db", 0o444),
+         "unreadable-folder": (".", 0o300), "closed-folder": (".", 0o600)}
+
+
+def whole_store_locked(playtest, folder, lock):
+    """A whole store beside a good backup, with a permission taken away from the store, the backup or the folder, as a
+    user whom permissions bind: the start may be refused, but whatever it does, no progress is set aside for the older
+    backup, and once the permission is back the next start has the last run's progress."""
+    data = folder / "data"
+    name, mode = LOCKS[lock]
+    with unprivileged(playtest, folder) as (command, options):
+        _, last = lived(command, folder, **options)
+        whole = (data / "prefs.db").read_bytes()
+        locked = data / name
+        locked.chmod(mode)
+        try:
+            with Game(command, folder, **options) as game:
+                game.send("wait 1")
+                status = game.quit()
+        finally:
+            locked.chmod(0o755 if locked.is_dir() else 0o600)
+        demand(status == 0 or len(game.last_words().splitlines()) > 1, "not told",
+               f"refused without a word: {game.last_words()}")
+        aside = [path.name for path in data.glob("prefs.db.damaged-*") if path.read_bytes() == whole]
+        demand(not aside, "set aside", f"the whole store was set aside as {aside}")
+        with Game(command, folder, **options) as game:
+            now = standing(game.do("wait 1"))
+        demand(now == last, "set aside", f"the last run's progress is gone: {now} in place of {last}")
+
+
 def store_trials(options, _):
     shares = (0, 0.001, 0.1, 0.3, 0.5, 0.7, 0.9) if options.long else (0, 0.9)
     trials = [(f"cut-{share}-{'backup' if with_backup else 'both'}", truncate_store, (share, with_backup))
@@ -561,7 +591,8 @@ def store_trials(options, _):
     missing = [(f"missing-{place}", missing_store, (place,)) for place in ("none", "folder")]
     beside = [(f"{store}-store-{backup}-backup", store_beside_backup, (store, backup))
               for store in ("unreadable", "missing", "damaged") for backup in ("good", "damaged", "missing")]
-    trials = [*beside, *trials, *missing, ("missing-damaged-backup", missing_store_damaged_backup, ()),
+    locked = [(lock, whole_store_locked, (lock,)) for lock in LOCKS]
+    trials = [*beside, *locked, *trials, *missing, ("missing-damaged-backup", missing_store_damaged_backup, ()),
             ("read-only", read_only_folder, ()), ("second-copy", second_copy, ()),
             ("full-disk", full_disk, ()), ("full-at-start", full_at_start, ()), ("removed-folder", removed_folder, ()),
             ("made-read-only", folder_made_read_only, ())]
