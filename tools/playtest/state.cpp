@@ -5,6 +5,7 @@
 #include "foundation/popups/popup_manager.h"
 #include "foundation/prefs/game_res.h"
 #include "foundation/screens/screen_manager.h"
+#include "platform/storage/forms.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/text.h"
@@ -54,13 +55,30 @@ Json Preferences() {
   return entries;
 }
 
-/// The kind of the entry's declared form, found by what it reads; none when it has no form.
-std::optional<std::string_view> KindOf(std::string_view key) {
-  if (prefs::Reads(key, 0) || prefs::Reads(key, 1)) {
-    return prefs::Reads(key, std::string("\x01")) ? std::nullopt : std::optional<std::string_view>("whole");
+std::string KindName(prefs::Form::Kind kind) {
+  switch (kind) {
+    case prefs::Form::Kind::kWholeNumber:
+      return "whole";
+    case prefs::Form::Kind::kFraction:
+      return "fraction";
+    case prefs::Form::Kind::kText:
+      return "text";
   }
-  if (prefs::Reads(key, 0.5f)) return "fraction";
   return "text";
+}
+
+std::string DeclaredBy(prefs::Declared::By by) {
+  switch (by) {
+    case prefs::Declared::By::kKey:
+      return "key";
+    case prefs::Declared::By::kPrefix:
+      return "prefix";
+    case prefs::Declared::By::kMatching:
+      return "matching";
+    case prefs::Declared::By::kNamed:
+      return "named";
+  }
+  return "key";
 }
 
 Json Controls(const Session& session) {
@@ -104,12 +122,14 @@ Json DescribeState(const Session& session) {
 }
 
 Json DescribeForms() {
-  Json forms = Json::Object(), damaged = Json::Array();
+  Json forms = Json::Object(), damaged = Json::Array(), declared = Json::Array();
   for (const auto& [key, value] : prefs::All()) {
-    if (const auto kind = KindOf(key)) forms.Set(key, std::string(*kind));
+    if (const prefs::Form* form = prefs::FormOf(key)) forms.Set(key, KindName(form->kind));
     if (!prefs::Reads(key, value)) damaged.Append(key);
   }
-  return Json::Object({{"forms", forms}, {"damaged", damaged}});
+  for (const prefs::Declared& each : prefs::AllDeclared())
+    declared.Append(Json::Object({{"by", DeclaredBy(each.by)}, {"key", each.key}, {"kind", KindName(each.kind)}}));
+  return Json::Object({{"forms", forms}, {"declared", declared}, {"damaged", damaged}});
 }
 
 }  // namespace playtest

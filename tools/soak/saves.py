@@ -27,7 +27,7 @@ GARBAGE = {
     "lowest": -(2**31),
     "highest": 2**31 - 1,
 }
-# Whole numbers in their range may be what the game means, even for progress, and be mended by it.
+# Whole numbers in their range may be what the game means, even for progress, and be acted on or mended by it.
 WHOLE = ("lowest", "highest")
 # The four entries whose empty text once took progress away in silence, and a few of each other kind.
 SAMPLE = (("campaign0", "empty"), ("u_units_data", "empty"), ("u_units_data", "list"), ("last_spin_time", "empty"),
@@ -251,14 +251,14 @@ def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
         came_back = f'"{key}" was taken from the backup' in log
         demand(f"{key}.broken" not in broken or kept is None or came_back, "not restored",
                f"{key} did not come back from the backup")
-    else:
+    elif not (kind in WHOLE or kind == "digits" and forms.get(key) == "text"):  # a number the game may mean and act on
         demand(not was_told, "told of nothing", "the player was told of damage that nobody kept")
         now, then = last["prefs"].get(key), control["prefs"].get(key)
         demand(now in (as_read(garbage), then), "silent change", f"{key} became {brief(now)}, with no word")
         # Left as it was is fine for an entry that can mean it; not for progress, nor for a number's place.
         number = forms.get(key) in ("whole", "fraction")
         foreign = isinstance(garbage, (str, bytes)) and number or isinstance(garbage, float) and forms.get(key) == "whole"
-        meant = not key.startswith(MISSED) and not foreign or kind in WHOLE and forms.get(key) == "whole"
+        meant = not key.startswith(MISSED) and not foreign
         # One that its form refuses waits, as it is, to be mended when the game reads it.
         waits = key in last["damaged"]
         demand(now == then or meant or waits, "silent change", f"{key} {brief(garbage)} was taken as it is, with no word")
@@ -272,11 +272,20 @@ def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
 
 
 def declared_forms(playtest, folder, original):
-    """The entries of the saves that the game declares a form for, by the game's own list, with their kinds."""
+    """An entry for every form that the game declares, by its own list, with their kinds: those of the saves, and one
+    for each declaration that none of them answers to."""
     shutil.copytree(original / "data", folder / "data")
     with Game(playtest, folder) as game:
-        forms = forms_of(game)["forms"]
+        answer = forms_of(game)
     shutil.rmtree(folder)
+    forms = answer["forms"]
+    # A declaration that no stored entry answers to is tried on an entry of its own: its key, a sample key that its
+    # rule matches, or one that its prefix begins.
+    for declared in answer["declared"]:
+        key = declared["key"] + ("sample" if declared["by"] == "prefix" else "")
+        if declared["by"] == "prefix" and any(stored.startswith(declared["key"]) for stored in forms):
+            continue
+        forms.setdefault(key, declared["kind"])
     return forms
 
 
