@@ -73,18 +73,22 @@ def demand(condition, kind, problem):
 
 
 class Tally:
-    """The trials of a suite and their faults by kind, for the report at its end."""
+    """The trials of a suite and their faults by kind, and by the value written where there is one, for the report at
+    its end."""
 
     def __init__(self):
         self.lock = threading.Lock()
         self.trials = 0
-        self.cases = set()
+        self.keys = set()
+        self.values = collections.defaultdict(lambda: [0, 0])  # trials and faults
         self.faults = collections.Counter()
 
     def judged(self, function, case=None):
         def trial(*arguments):
+            failed = True
             try:
                 function(*arguments)
+                failed = False
             except Fault as fault:
                 with self.lock:
                     self.faults[getattr(fault, "kind", "other")] += 1
@@ -93,15 +97,19 @@ class Tally:
                 with self.lock:
                     self.trials += 1
                     if case:
-                        self.cases.add(case)
+                        self.keys.add(case[0])
+                        self.values[case[1]][0] += 1
+                        self.values[case[1]][1] += failed
         return trial
 
     def report(self):
-        keys = {key for key, _ in self.cases}
-        kinds = {kind for _, kind in self.cases}
-        faults = ", ".join(f"{kind}: {count}" for kind, count in sorted(self.faults.items())) or "none"
-        entries = f", {len(keys)} entries x {len(kinds)} values" if self.cases else ""
-        return f"{self.trials} trials{entries}; faults by kind: {faults}"
+        faults = ", ".join(f"{kind} {count}" for kind, count in sorted(self.faults.items())) or "none"
+        lines = [f"{self.trials} trials" + (f", {len(self.keys)} entries x {len(self.values)} values" if self.keys else ""),
+                 f"  faults by kind: {faults}"]
+        if self.values:
+            lines.append(f"  {'value':<10} {'trials':>7} {'faults':>7}")
+            lines += [f"  {kind:<10} {trials:>7} {failed:>7}" for kind, (trials, failed) in self.values.items()]
+        return "\n".join(lines)
 
 
 TALLIES = collections.defaultdict(Tally)
