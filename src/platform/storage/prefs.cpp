@@ -16,6 +16,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs_file.h"
+#include "platform/storage/store_notices.h"
 #include "platform/text/format.h"
 
 namespace engine::prefs {
@@ -52,6 +53,7 @@ struct Store {
   std::optional<Identity> identity;  ///< Of the file that was opened.
   std::optional<Notice> trouble;     ///< What stands in the way of saving, for as long as it does.
   bool removalTold = false;          ///< The store was removed, and the player has been told.
+  bool yielded = false;              ///< Another copy holds the folder by its name: nothing is written any more.
   int framesToRetry = 0;
   int framesToLook = kFramesBetweenLooks;
   std::deque<Notice> notices;
@@ -64,7 +66,10 @@ Store& TheStore() {
 
 /// Back to the entries in memory only, with nothing to tell, as before Open. Nothing is written. The check stays: its
 /// owner sets it once, as the program starts.
-void Forget() { TheStore() = Store(); }
+void Forget() {
+  TheStore() = Store();
+  lasting::Close();
+}
 
 struct Forms {
   std::map<std::string, Form, std::less<>> byKey;
@@ -247,8 +252,14 @@ std::optional<Notice> Obstacle(const Store& store) {
 void Remake(Store& store) {
   store.file.reset();
   files::CreateFolder(store.folder);
-  data_folder::Relock();  // a second copy is refused on the new folder as on the old
-  SetAside(store.path);   // whatever has taken its name since
+  // A second copy is refused on the new folder as on the old; one that got there first keeps it.
+  if (data_folder::Relock() == data_folder::Hold::kTaken) {
+    store.yielded = true;
+    lasting::Stop();
+    throw WriteBlocked(fmt::format("another copy of the game now holds {}; nothing is saved there", store.folder),
+                       Notice::FolderTaken);
+  }
+  SetAside(store.path);  // whatever has taken its name since
   store.file.emplace(store.path);
   store.identity = IdentityOf(store.path);
   for (const auto& [key, value] : store.entries) store.changedKeys.insert(key);
@@ -303,6 +314,7 @@ const Entries& All() { return TheStore().entries; }
 void Open(const std::string& folder) {
   Close();
   Store& store = TheStore();
+  store.notices = lasting::Open(folder);
   const std::string path = folder + "/prefs.db";
   const std::string backup = folder + "/prefs.backup.db";
   const bool backupReads = !ReadBackup(backup).empty();
@@ -313,13 +325,11 @@ void Open(const std::string& folder) {
     LogWarning("the saved game {} is missing; its backup takes its place", path);
     SetAside(path);  // a journal left behind by the missing store, or whatever else has its name
     fresh = !Recover(path, backup);
-    store.notices.push_back(fresh ? Notice::MissingAfresh : Notice::MissingRestored);
+    Report(fresh ? Notice::MissingAfresh : Notice::MissingRestored);
   } else if (bool unopened = false;
              !TryLoad(path, files::Exists(path) && files::Exists(backup), backupReads, &unopened)) {
     fresh = !Recover(path, backup);
-    store.notices.push_back(fresh      ? Notice::StartedAfresh
-                            : unopened ? Notice::MissingRestored
-                                       : Notice::BackupRestored);
+    Report(fresh ? Notice::StartedAfresh : unopened ? Notice::MissingRestored : Notice::BackupRestored);
   }
   store.folder = folder;
   store.path = path;
@@ -347,6 +357,7 @@ bool Save() {
   Store& store = TheStore();
   std::optional<Notice> obstacle;
   try {
+    if (store.yielded) throw WriteBlocked("another copy of the game holds the data folder", Notice::FolderTaken);
     obstacle = Obstacle(store);
     if (obstacle == Notice::StoreRemoved) {
       if (!store.removalTold) {
@@ -377,7 +388,7 @@ bool Save() {
 
 void Close() {
   Save();
-  TheStore() = Store();
+  Forget();
 }
 
 Form WholeNumber() { return {Form::Kind::kWholeNumber, {}}; }
@@ -439,12 +450,14 @@ std::optional<Value> FromBackup(std::string_view key) {
 
 bool IsWriteFailure(Notice notice) {
   return notice == Notice::WriteFailed || notice == Notice::DiskFull || notice == Notice::FolderReadOnly ||
-         notice == Notice::StoreRemoved;
+         notice == Notice::StoreRemoved || notice == Notice::FolderTaken;
 }
 
 void Report(Notice notice) {
   std::deque<Notice>& notices = TheStore().notices;
-  if (std::ranges::find(notices, notice) == notices.end()) notices.push_back(notice);
+  if (std::ranges::find(notices, notice) != notices.end()) return;
+  notices.push_back(notice);
+  lasting::Keep(notice);
 }
 
 std::optional<Notice> TakeNotice() {
@@ -454,5 +467,7 @@ std::optional<Notice> TakeNotice() {
   notices.pop_front();
   return notice;
 }
+
+void Seen(Notice notice) { lasting::Seen(notice); }
 
 }  // namespace engine::prefs

@@ -140,6 +140,7 @@ TEST(Prefs, AMissingOrUnopenableStoreComesBackFromItsBackup) {
     Restart();
     EXPECT_EQ(prefs::GetInt("gold"), 10) << directory;
     EXPECT_EQ(prefs::TakeNotice(), Notice::MissingRestored);
+    prefs::Seen(Notice::MissingRestored);
     prefs::SetInt("gold", 30);
     Restart();  // the backup of this start is the restored store, not a blank one
     EXPECT_EQ(prefs::GetInt("gold"), 30);
@@ -198,6 +199,7 @@ TEST(Prefs, AMissingStoreBesideADamagedBackupIsToldAndTheBackupKept) {
     files::Write(PathOf("prefs.backup.db"), damaged);
     Restart();
     EXPECT_EQ(prefs::TakeNotice(), Notice::MissingAfresh) << damaged;
+    prefs::Seen(Notice::MissingAfresh);
     prefs::SetInt("gold", 1);
     Restart();
     EXPECT_EQ(prefs::GetInt("gold"), 1);
@@ -264,6 +266,7 @@ TEST(Prefs, ADamagedEntryThatStartsAgainIsGoneFromTheDiskToo) {
   Restart();
   EXPECT_EQ(prefs::GetInt(key, 7), 7);
   EXPECT_EQ(prefs::TakeNotice(), Notice::EntryReset);
+  prefs::Seen(Notice::EntryReset);
   Restart();
   EXPECT_FALSE(prefs::HasKey(key));
   EXPECT_FALSE(prefs::TakeNotice());
