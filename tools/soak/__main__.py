@@ -9,7 +9,9 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import copies
 import grants
+import notices
 import play
 import saves
 import server
@@ -45,7 +47,7 @@ def kill_trials(options, folder):
 
 
 SUITES = {"monkey": monkey_trials, "kill": kill_trials, "entries": saves.entry_trials, "store": saves.store_trials,
-          "server": server.trials}
+          "copies": copies.trials, "notices": notices.trials, "server": server.trials}
 
 
 def run_suite(suite, options, root):
