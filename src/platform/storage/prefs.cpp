@@ -242,7 +242,8 @@ bool Recover(const std::string& path, const std::string& backup) {
 /// What stands in the way of writing the store that SQLite does not see: it goes on writing into a file that has been
 /// removed, and into one whose folder was made read-only, for as long as it holds them open.
 std::optional<Notice> Obstacle(const Store& store) {
-  if (!store.file) return std::nullopt;
+  if (store.path.empty()) return std::nullopt;   // in memory only
+  if (!store.file) return Notice::StoreRemoved;  // and not yet made anew
   if (IdentityOf(store.path) != store.identity) return Notice::StoreRemoved;
   if (access(store.folder.c_str(), W_OK) != 0 || access(store.path.c_str(), W_OK) != 0) return Notice::FolderReadOnly;
   return std::nullopt;
@@ -252,12 +253,19 @@ std::optional<Notice> Obstacle(const Store& store) {
 void Remake(Store& store) {
   store.file.reset();
   files::CreateFolder(store.folder);
-  // A second copy is refused on the new folder as on the old; one that got there first keeps it.
-  if (data_folder::Relock() == data_folder::Hold::kTaken) {
-    store.yielded = true;
-    lasting::Stop();
-    throw WriteBlocked(fmt::format("another copy of the game now holds {}; nothing is saved there", store.folder),
-                       Notice::FolderTaken);
+  // A second copy is refused on the new folder as on the old; one that got there first keeps it. Nothing is set aside
+  // in a folder that is not held.
+  switch (data_folder::Relock()) {
+    case data_folder::Hold::kHeld:
+      break;
+    case data_folder::Hold::kTaken:
+      store.yielded = true;
+      lasting::Stop();
+      throw WriteBlocked(fmt::format("another copy of the game now holds {}; nothing is saved there", store.folder),
+                         Notice::FolderTaken);
+    case data_folder::Hold::kOutOfReach:
+      throw WriteBlocked(fmt::format("the data folder {} made anew cannot be held", store.folder),
+                         Notice::FolderReadOnly);
   }
   SetAside(store.path);  // whatever has taken its name since
   store.file.emplace(store.path);

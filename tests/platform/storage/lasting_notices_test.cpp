@@ -159,5 +159,26 @@ TEST(DataFolder, ACopyWritesNothingToAFolderThatAnotherHoldsByItsName) {
   }
 }
 
+// A removed folder that cannot be made anew at the first try is tried again; nothing is said to be saved until then.
+TEST(DataFolder, AFolderThatCannotBeMadeAnewAtOnceIsTriedAgain) {
+  const std::string folder = PathOf("blocked");
+  data_folder::Open(folder);
+  prefs::Open(folder);
+  prefs::SetInt("gold", 10);
+  Scene::RunFrame();
+  std::filesystem::remove_all(folder);
+  files::Write(folder, "a file where the folder was");
+  prefs::SetInt("gold", 11);
+  Scene::RunFor(3.2f);
+  EXPECT_EQ(prefs::TakeNotice(), Notice::StoreRemoved);
+  EXPECT_EQ(prefs::TakeNotice(), Notice::WriteFailed);
+  EXPECT_FALSE(prefs::TakeNotice());
+  files::Remove(folder);
+  Scene::RunFor(1.1f);
+  EXPECT_EQ(prefs::TakeNotice(), Notice::WriteRecovered);
+  EXPECT_EQ(prefs::PrefsFile(folder + "/prefs.db").ReadAll(), (prefs::Entries{{"gold", 11}}));
+  prefs::Close();
+}
+
 }  // namespace
 }  // namespace engine
