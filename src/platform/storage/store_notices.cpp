@@ -9,6 +9,7 @@
 #include "platform/core/enums.h"
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 
 namespace engine::prefs::lasting {
@@ -30,8 +31,12 @@ const bool kCleared = Scene::WhenCleared(Close);
 
 /// One name a line, oldest first; no file when nothing waits.
 void Write() {
-  const Kept& kept = TheKept();
+  Kept& kept = TheKept();
   if (kept.file.empty()) return;
+  if (data_folder::Relock() == data_folder::Hold::kTaken) {  // another copy's folder has its name now
+    kept.file.clear();
+    return;
+  }
   try {
     if (kept.notices.empty()) {
       files::Remove(kept.file);

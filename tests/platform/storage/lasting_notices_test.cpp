@@ -132,8 +132,10 @@ TEST(DataFolder, ACopyWritesNothingToAFolderThatAnotherHoldsByItsName) {
     }
     const auto before = Contents(folder);
 
+    prefs::Report(Notice::EntryReset);  // before the loss is noticed
     prefs::SetInt("gold", 11);
     Scene::RunFor(2.2f);  // told that it was removed, then written anew where that can be
+    EXPECT_EQ(prefs::TakeNotice(), Notice::EntryReset);
     EXPECT_EQ(prefs::TakeNotice(), Notice::StoreRemoved);
     EXPECT_EQ(prefs::TakeNotice(), loss.anotherCopy ? Notice::FolderTaken : Notice::WriteRecovered);
     if (loss.anotherCopy && !loss.moved) {
