@@ -304,7 +304,7 @@ void Open(const std::string& folder) {
     if (!firstStart) Report(told);
     SetAside(path);  // the damaged store, or a journal left behind by a missing one, or whatever else has its name
     if (firstStart) {
-      store.file.emplace(path);
+      store.file.emplace(path);  // nothing to tell
       fresh = true;
     } else {
       // A store begun afresh beside a backup that does not read keeps the backup's bytes rather than replaces them.
