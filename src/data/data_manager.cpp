@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 
+#include "data/economy/claim_marks.h"
 #include "data/economy/owed_rewards.h"
 #include "data/menu_seam.h"
 #include "data/storage/stored.h"
@@ -188,8 +189,10 @@ void DataManager::SetLastDayLogin(std::int64_t value) { stored::SetLong(kLastDay
 bool DataManager::firstLogin() { return stored::GetFlag(kFirstLoginKey, true); }
 void DataManager::SetFirstLogin(bool value) { stored::SetFlag(kFirstLoginKey, value); }
 
-bool DataManager::isDailyGiftClaim() { return stored::GetFlag(kDailyGiftClaimKey); }
-void DataManager::SetDailyGiftClaim(bool value) { stored::SetFlag(kDailyGiftClaimKey, value); }
+bool DataManager::isDailyGiftClaim() { return ClaimMarks::IsClaimed(kDailyGiftClaimKey, ClaimMarks::Period::kDay); }
+void DataManager::SetDailyGiftClaim(bool value) {
+  value ? ClaimMarks::Claim(kDailyGiftClaimKey, ClaimMarks::Period::kDay) : ClaimMarks::Reopen(kDailyGiftClaimKey);
+}
 
 int DataManager::spinSpecialGiftIndex() { return engine::prefs::GetInt(kSpinSpecialGiftIndexKey); }
 void DataManager::SetSpinSpecialGiftIndex(int value) { engine::prefs::SetInt(kSpinSpecialGiftIndexKey, value); }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "data/data_manager.h"
 #include "data/economy/owed_rewards.h"
@@ -55,6 +58,46 @@ TEST_F(Rewards, AClaimedGiftIsStoredAsOwedUntilItsPopupPaysIt) {
   Scene::Find<PopupRewardGift>()->OnCloseClick();
   EXPECT_GT(Gold(), 0);
   EXPECT_FALSE(OwedRewards::Any());
+}
+
+// The day's mark is damaged after its gift was paid, and the backup, older than the claim, has no good copy of it.
+TEST_F(Rewards, ADamagedMarkDoesNotPayTheDaysGiftAgain) {
+  const std::string folder = testing::TempDir() + "quillmar_gift_" + std::to_string(getpid());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto restart = [&] {
+    Scene::RunFrame();
+    engine::prefs::Close();
+    engine::prefs::Open(folder);
+    Scene::Find<DataManager>()->object().Destroy();
+    Scene::RunFrame();
+    testing_support::StartGameData();
+  };
+  engine::prefs::Open(folder);
+  DataManager::SetTotalDayLogin(1);
+  DataManager::SetNewDay();
+  restart();
+  const auto claim = [] {
+    PopupManager::ShowPopup<PopupDailyGift>();
+    Scene::RunFor(1);
+    Scene::Find<PopupDailyGift>()->ClaimGift(DataManager::totalDayLogin());
+    Scene::RunFor(1);
+    if (const auto reward = Scene::Find<PopupRewardGift>()) reward->OnCloseClick();
+    Scene::RunFor(1);
+  };
+  const auto purse = [] {
+    return std::array{Gold(), sdk::GameRes::getRes(RES_type::GEM), sdk::GameRes::getRes(RES_type::SPIN_TICKET)};
+  };
+  const auto before = purse();
+  claim();
+  const auto paid = purse();
+  ASSERT_NE(paid, before);
+  engine::prefs::SetString("daily_gift_claim", "yes");
+  restart();
+  claim();
+  EXPECT_EQ(purse(), paid);
+  engine::prefs::Close();
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Rewards, AGiftIsNotLostWhenItsPopupIsReplacedOrSweptAway) {
