@@ -145,16 +145,12 @@ TimeSpan DataManager::MillisecondToTimeSpan(std::int64_t milliseconds) {
   return TimeSpan::FromMilliseconds(milliseconds);
 }
 
-void DataManager::OweSpinPrize(const ResInfo& prize) {
+void DataManager::OweSpinPrizes(std::span<const ResInfo> prizes) {
   OwedRewards::Forget(std::exchange(spinDebt, 0));
-  spinDebt = OwedRewards::Owe("spin", std::array{prize});
+  spinDebt = OwedRewards::Owe("spin", prizes);
 }
 
-std::optional<ResInfo> DataManager::OwedSpinPrize() {
-  const std::vector<ResInfo> owed = OwedRewards::Owed(spinDebt);
-  if (owed.empty()) return std::nullopt;
-  return owed.front();
-}
+std::vector<ResInfo> DataManager::OwedSpinPrizes() { return OwedRewards::Owed(spinDebt); }
 
 void DataManager::ForgetOwedSpinPrize() { OwedRewards::Forget(std::exchange(spinDebt, 0)); }
 

@@ -124,8 +124,9 @@ TEST_F(Rewards, ASpinStoresItsPrizeWithItsPriceUntilTheResultIsClosed) {
   wheel->GoldSpinClick();
   const engine::WheelPiece* drawn = wheel->object().GetInChildren<engine::PrizeWheel>()->Drawn();
   ASSERT_NE(drawn, nullptr);
-  const auto owed = DataManager::OwedSpinPrize();
-  ASSERT_TRUE(owed.has_value());
+  const std::vector<ResInfo> owedPrizes = DataManager::OwedSpinPrizes();
+  ASSERT_EQ(owedPrizes.size(), 1U);
+  const ResInfo* owed = owedPrizes.data();
   EXPECT_EQ(owed->typeGift, PrizeOf(*drawn).typeGift);
   EXPECT_EQ(owed->value, drawn->Amount);
   const int paid = Gold();
@@ -133,9 +134,10 @@ TEST_F(Rewards, ASpinStoresItsPrizeWithItsPriceUntilTheResultIsClosed) {
 
   Scene::RunFor(6);
   auto& result = *Scene::Find<PopupSpin1>();
-  EXPECT_EQ(DataManager::OwedSpinPrize()->value, drawn->Amount);
+  ASSERT_EQ(DataManager::OwedSpinPrizes().size(), 1U);
+  EXPECT_EQ(DataManager::OwedSpinPrizes()[0].value, drawn->Amount);
   result.OnCloseClick();
-  EXPECT_FALSE(DataManager::OwedSpinPrize().has_value());
+  EXPECT_THAT(DataManager::OwedSpinPrizes(), testing::IsEmpty());
   const int won = owed->typeGift == RES_type::GOLD ? owed->value : 0;
   EXPECT_EQ(Gold(), paid + won);
 }
@@ -144,7 +146,7 @@ TEST_F(Rewards, AStartPaysTheSpinPrizeThatAnEarlierRunLeftOwedOnce) {
   for (const auto& [owed, gold] : {std::pair{ResInfo(RES_type::GOLD, 600), 600},
                                    {ResInfo(RES_type::GOLD, -600), 0},
                                    {ResInfo(RES_type::ENERGY, 5), 0}}) {
-    DataManager::OweSpinPrize(owed);
+    DataManager::OweSpinPrizes(std::array{owed});
     const int before = Gold();
     for (int start = 0; start < 2; ++start) {
       Scene::Find<DataManager>()->object().Destroy();
@@ -152,8 +154,33 @@ TEST_F(Rewards, AStartPaysTheSpinPrizeThatAnEarlierRunLeftOwedOnce) {
       testing_support::StartGameData();
     }
     EXPECT_EQ(Gold(), before + gold);
-    EXPECT_FALSE(DataManager::OwedSpinPrize().has_value());
+    EXPECT_THAT(DataManager::OwedSpinPrizes(), testing::IsEmpty());
   }
+}
+
+// The wheel's result may list several prizes, doubled or not: every one of them is owed, and paid once, whether the
+// result is closed or the run ends first.
+TEST_F(Rewards, EveryPrizeThatASpinListsIsOwedAndPaidOnce) {
+  const auto purse = [] {
+    return std::array{Gold(), sdk::GameRes::getRes(RES_type::GEM), sdk::GameRes::getRes(RES_type::SPIN_TICKET)};
+  };
+  const std::vector<ResInfo> prizes{{RES_type::GOLD, 300}, {RES_type::GEM, 7}, {RES_type::SPIN_TICKET, 1}};
+  const auto result = PopupManager::ShowPopup<PopupSpin1>();
+  result->SetupPopup(true, prizes);
+  EXPECT_EQ(DataManager::OwedSpinPrizes().size(), 3U);
+  result->OnCloseClick();
+  Scene::RunFor(1);
+  EXPECT_EQ(purse(), (std::array{300, 7, 1}));
+  EXPECT_FALSE(OwedRewards::Any());
+
+  PopupManager::ShowPopup<PopupSpin1>()->SetupPopup(true, prizes);
+  for (int start = 0; start < 2; ++start) {  // the run ends with the result showing
+    Scene::Find<DataManager>()->object().Destroy();
+    Scene::RunFrame();
+    testing_support::StartGameData();
+  }
+  EXPECT_EQ(purse(), (std::array{600, 14, 2}));
+  EXPECT_FALSE(OwedRewards::Any());
 }
 
 // Saves from before the ledger of owed rewards kept a spin's prize under an entry of its own.
