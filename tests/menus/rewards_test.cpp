@@ -3,9 +3,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "data/data_manager.h"
 #include "data/economy/owed_rewards.h"
+#include "menus/quests/layout_milestone_quest.h"
+#include "menus/quests/layout_quest.h"
 #include "menus/quests/popup_quest_achievement.h"
 #include "menus/rewards/popup_daily_gift.h"
 #include "menus/rewards/popup_reward_gift.h"
@@ -60,44 +63,94 @@ TEST_F(Rewards, AClaimedGiftIsStoredAsOwedUntilItsPopupPaysIt) {
   EXPECT_FALSE(OwedRewards::Any());
 }
 
-// The day's mark is damaged after its gift was paid, and the backup, older than the claim, has no good copy of it.
-TEST_F(Rewards, ADamagedMarkDoesNotPayTheDaysGiftAgain) {
-  const std::string folder = testing::TempDir() + "quillmar_gift_" + std::to_string(getpid());
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  const auto restart = [&] {
-    Scene::RunFrame();
+/// A store in a folder of its own, whose backup is from a start before any claim.
+class SavedRewards : public Rewards {
+ protected:
+  SavedRewards() : folder(testing::TempDir() + "quillmar_rewards_" + std::to_string(getpid())) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  void SetUp() override {
+    engine::prefs::Open(folder);
+    Rewards::SetUp();
+    DataManager::SetTotalDayLogin(1);
+    DataManager::SetNewDay();
+    QuestManager::AddDailyQuestProgress(DailyQuestType::KILL_ENEMY, 100);
+    QuestManager::SetDailyMilestone(30);
+    Restart();
+  }
+  ~SavedRewards() override {
+    engine::prefs::Close();
+    std::filesystem::remove_all(folder);
+  }
+
+  void Restart() {
+    PopupManager::HideAllPopups();
+    Scene::RunFor(1);
     engine::prefs::Close();
     engine::prefs::Open(folder);
     Scene::Find<DataManager>()->object().Destroy();
     Scene::RunFrame();
     testing_support::StartGameData();
-  };
-  engine::prefs::Open(folder);
-  DataManager::SetTotalDayLogin(1);
-  DataManager::SetNewDay();
-  restart();
-  const auto claim = [] {
-    PopupManager::ShowPopup<PopupDailyGift>();
-    Scene::RunFor(1);
-    Scene::Find<PopupDailyGift>()->ClaimGift(DataManager::totalDayLogin());
+  }
+
+  static std::array<int, 3> Purse() {
+    return {Gold(), sdk::GameRes::getRes(RES_type::GEM), sdk::GameRes::getRes(RES_type::SPIN_TICKET)};
+  }
+
+  /// Claims whatever the popup offers, and closes the reward popup that pays it.
+  static void ClaimFrom(const std::function<void()>& claim) {
+    claim();
     Scene::RunFor(1);
     if (const auto reward = Scene::Find<PopupRewardGift>()) reward->OnCloseClick();
     Scene::RunFor(1);
+  }
+
+  std::string folder;
+};
+
+// The marks are damaged after their claims were paid, and the backup, older than the claims, has no good copy of them.
+TEST_F(SavedRewards, ADamagedMarkDoesNotPayItsClaimAgain) {
+  const struct {
+    const char* mark;
+    std::function<void()> claim;
+  } claims[] = {
+      {"daily_gift_claim",
+       [] {
+         PopupManager::ShowPopup<PopupDailyGift>();
+         Scene::RunFor(1);
+         Scene::Find<PopupDailyGift>()->ClaimGift(DataManager::totalDayLogin());
+       }},
+      {"daily_quest_Claim_KILL_ENEMY_1",
+       [] {
+         PopupManager::ShowPopup<PopupQuestAchievement>();
+         Scene::RunFor(1);
+         for (ItemGiftQuest* row : Scene::Find<PopupQuestAchievement>()->object().GetAllInChildren<ItemGiftQuest>())
+           row->ClickClaim();
+       }},
+      {"daily_milestone_claim_1",
+       [] {
+         PopupManager::ShowPopup<PopupQuestAchievement>();
+         Scene::RunFor(1);
+         Scene::Find<PopupQuestAchievement>()->object().GetInChildren<LayoutMilestoneQuest>()->ClickClaim(1);
+       }},
   };
-  const auto purse = [] {
-    return std::array{Gold(), sdk::GameRes::getRes(RES_type::GEM), sdk::GameRes::getRes(RES_type::SPIN_TICKET)};
-  };
-  const auto before = purse();
-  claim();
-  const auto paid = purse();
-  ASSERT_NE(paid, before);
-  engine::prefs::SetString("daily_gift_claim", "yes");
-  restart();
-  claim();
-  EXPECT_EQ(purse(), paid);
-  engine::prefs::Close();
-  std::filesystem::remove_all(folder);
+  for (const auto& [mark, claim] : claims) {
+    SCOPED_TRACE(mark);
+    const auto before = Purse();
+    ClaimFrom(claim);
+    const auto paid = Purse();
+    ASSERT_NE(paid, before);
+    PopupManager::HideAllPopups();
+    Scene::RunFor(1);
+    engine::prefs::SetString(mark, "yes");
+    Restart();
+    ClaimFrom(claim);
+    EXPECT_EQ(Purse(), paid);
+    EXPECT_EQ(engine::prefs::GetString(std::string(mark) + ".broken"), "yes");
+    PopupManager::HideAllPopups();
+    Scene::RunFor(1);
+  }
 }
 
 TEST_F(Rewards, AGiftIsNotLostWhenItsPopupIsReplacedOrSweptAway) {
