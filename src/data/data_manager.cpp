@@ -64,15 +64,9 @@ void DescribeTable(engine::Fields& fields, std::string_view name, Table& table) 
   if (!path.empty()) table = engine::LoadTable<Table>(path);
 }
 
-const bool kDeclared =
-    stored::DeclareRecord<OwedPrize>(std::string(kOwedSpinPrizeKey)) &&
-    stored::DeclareLong(std::string(kLastDayLoginKey)) && stored::DeclareLong(std::string(kLastSpinTimeKey)) && [] {
-      for (RES_type type :
-           {RES_type::GOLD, RES_type::GEM, RES_type::ITEM_GAME, RES_type::SPIN_TICKET, RES_type::ENERGY}) {
-        stored::DeclareWholeNumber(GameRes::StoredName(type));
-      }
-      return true;
-    }();
+const bool kDeclared = stored::DeclareRecord<OwedPrize>(std::string(kOwedSpinPrizeKey)) &&
+                       stored::DeclareLong(std::string(kLastDayLoginKey)) &&
+                       stored::DeclareLong(std::string(kLastSpinTimeKey));
 }  // namespace
 
 void DataManager::Describe(engine::Fields& fields) {

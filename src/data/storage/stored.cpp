@@ -15,7 +15,7 @@ namespace prefs = engine::prefs;
 
 /// For a plain entry, stored under its own key, that does not read.
 bool Mend(std::string_view key, std::string_view problem, const std::function<void(const std::string&)>& read) {
-  return TakeFromBackup(key, key, prefs::GetString(key), problem, read);
+  return TakeFromBackup(key, key, problem, read);
 }
 
 /// The value of an entry kept as text that holds a number in its place; none otherwise. As text, it is read and, when
@@ -35,31 +35,20 @@ struct Truncated {
 
 }  // namespace
 
-void KeepBroken(std::string_view key, std::string_view text, std::string_view problem) {
-  const std::string brokenKey = std::string(key) + ".broken";
-  engine::LogWarning("The saved entry \"{}\" cannot be read ({}); it is kept as \"{}\"", key, problem, brokenKey);
-  prefs::SetString(brokenKey, text);
-}
-
-bool TakeFromBackup(std::string_view key, std::string_view storedName, std::string_view damaged,
-                    std::string_view problem, const std::function<void(const std::string&)>& read) {
-  KeepBroken(key, damaged, problem);
-  const std::optional<prefs::Value> backup = prefs::FromBackup(storedName);
-  const std::string* text = backup ? std::get_if<std::string>(&*backup) : nullptr;
-  if (text && !text->empty() && *text != damaged) {
+bool TakeFromBackup(std::string_view key, std::string_view storedName, std::string_view problem,
+                    const std::function<void(const std::string&)>& read) {
+  const auto reads = [&read](const prefs::Value& copy) {
+    const std::string* text = std::get_if<std::string>(&copy);
+    if (!text) return false;
     try {
       read(*text);
-      prefs::SetString(storedName, *text);
-      prefs::Report(prefs::Notice::EntryRestored);
-      engine::LogWarning("The saved entry \"{}\" was taken from the backup", key);
       return true;
     } catch (const std::runtime_error& error) {
-      engine::LogWarning("Nor does the backup's \"{}\" read: {}", key, error.what());
+      engine::LogWarning("Nor does the backup's copy read: {}", error.what());
+      return false;
     }
-  }
-  prefs::DeleteKey(storedName);
-  prefs::Report(prefs::Notice::EntryReset);
-  return false;
+  };
+  return prefs::Mend(storedName, problem, reads, key).has_value();
 }
 
 bool DeclareForm(std::function<std::string()> name, Reader read) {

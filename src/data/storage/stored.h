@@ -15,14 +15,11 @@
 /// player is told which. Nothing here writes to disk: a frame's changes are committed together.
 namespace quillmar::stored {
 
-/// Logs the problem and keeps the text under the key plus ".broken".
-void KeepBroken(std::string_view key, std::string_view text, std::string_view problem);
-
-/// For an entry whose `damaged` text does not read: hands the backup's text under `storedName` to `read`, which throws
-/// std::runtime_error when that does not read either. True when it did; the backup's text is then stored again.
-/// Otherwise the entry is deleted. The damaged text is kept as KeepBroken does, and the player is told either way.
-bool TakeFromBackup(std::string_view key, std::string_view storedName, std::string_view damaged,
-                    std::string_view problem, const std::function<void(const std::string&)>& read);
+/// For an entry under `storedName` whose text does not read, mended as prefs::Mend does, its damaged text kept under
+/// `key` plus ".broken": hands the backup's text to `read`, which throws std::runtime_error when that does not read
+/// either. True when it did; the backup's text is then stored again. Otherwise the entry is deleted.
+bool TakeFromBackup(std::string_view key, std::string_view storedName, std::string_view problem,
+                    const std::function<void(const std::string&)>& read);
 
 /// Reads an entry's text, and throws std::runtime_error when it does not read.
 using Reader = std::function<void(const std::string&)>;
