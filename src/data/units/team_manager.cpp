@@ -56,7 +56,7 @@ void AddMissingSlots(UserUnitData& unit, const SkinStat& skins) {
   for (const Equipment& slot : unit.equipments) unit.totalSkins += static_cast<int>(slot.unlockedIndexes.size());
 }
 
-const bool kDeclared = stored::DeclareRecord<Roster>(std::string(kRosterKey)) &&
+const bool kDeclared = stored::DeclareRecord<Roster>(std::string(kRosterKey), stored::WhenEmpty::kIsDamage) &&
                        stored::DeclareRecord<std::vector<UnitType>>(std::string(kTeamUnitsKey));
 }  // namespace
 
