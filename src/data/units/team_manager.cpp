@@ -71,7 +71,7 @@ void ReadRoster(const std::string& text) {
   }
 }
 
-const bool kDeclared = stored::DeclareForm([] { return std::string(kRosterKey); }, ReadRoster) &&
+const bool kDeclared = stored::DeclareForm(std::string(kRosterKey), ReadRoster) &&
                        stored::DeclareRecord<std::vector<UnitType>>(std::string(kTeamUnitsKey));
 }  // namespace
 
