@@ -148,6 +148,8 @@ TEST_F(Records, ADamagedEntryIsTakenFromTheBackupOfTheLastStart) {
   EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
   EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryReset);
   EXPECT_FALSE(prefs::TakeNotice());
+  prefs::Seen(prefs::Notice::EntryRestored);
+  prefs::Seen(prefs::Notice::EntryReset);
   engine::Scene::RunFrame();
   prefs::Close();
 

@@ -18,6 +18,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/prefs_file.h"
 #include "platform/storage/store_causes.h"
+#include "platform/storage/store_notices.h"
 #include "platform/text/format.h"
 
 namespace engine::prefs {
@@ -55,6 +56,7 @@ struct Store {
   std::optional<Identity> identity;  ///< Of the file that was opened.
   std::optional<Notice> trouble;     ///< What stands in the way of saving, for as long as it does.
   bool removalTold = false;          ///< The store was removed, and the player has been told.
+  bool yielded = false;              ///< Another copy holds the folder by its name: nothing is written any more.
   int framesToRetry = 0;
   int framesToLook = kFramesBetweenLooks;
   std::deque<Notice> notices;
@@ -67,7 +69,10 @@ Store& TheStore() {
 
 /// Back to the entries in memory only, with nothing to tell, as before Open. Nothing is written. The check stays: its
 /// owner sets it once, as the program starts.
-void Forget() { TheStore() = Store(); }
+void Forget() {
+  TheStore() = Store();
+  lasting::Close();
+}
 
 /// The entries of the last backup that take the place of this store's damaged ones in the next.
 Entries GoodCopies(const Entries& entries, const Entries& backup) {
@@ -193,7 +198,8 @@ bool Recover(const std::string& path, const std::string& backup) {
 /// What stands in the way of writing the store that SQLite does not see: it goes on writing into a file that has been
 /// removed, and into one whose folder was made read-only, for as long as it holds them open.
 std::optional<Notice> Obstacle(const Store& store) {
-  if (!store.file) return std::nullopt;
+  if (store.path.empty()) return std::nullopt;   // in memory only
+  if (!store.file) return Notice::StoreRemoved;  // and not yet made anew
   if (IdentityOf(store.path) != store.identity) return Notice::StoreRemoved;
   if (access(store.folder.c_str(), W_OK) != 0 || access(store.path.c_str(), W_OK) != 0) return Notice::FolderReadOnly;
   return std::nullopt;
@@ -203,11 +209,30 @@ std::optional<Notice> Obstacle(const Store& store) {
 void Remake(Store& store) {
   store.file.reset();
   files::CreateFolder(store.folder);
-  data_folder::Relock();  // a second copy is refused on the new folder as on the old
-  SetAside(store.path);   // whatever has taken its name since
+  // A second copy is refused on the new folder as on the old; one that got there first keeps it. Nothing is set aside
+  // in a folder that is not held.
+  switch (data_folder::Relock()) {
+    case data_folder::Hold::kHeld:
+      break;
+    case data_folder::Hold::kTaken:
+      store.yielded = true;
+      lasting::Stop();
+      throw StoreError(fmt::format("another copy of the game now holds {}; nothing is saved there", store.folder),
+                       kFolderTaken);
+    case data_folder::Hold::kOutOfReach:
+      throw StoreError(fmt::format("the data folder {} made anew cannot be held", store.folder), kReadOnly);
+  }
+  SetAside(store.path);  // whatever has taken its name since
   store.file.emplace(store.path);
   store.identity = IdentityOf(store.path);
   for (const auto& [key, value] : store.entries) store.changedKeys.insert(key);
+}
+
+/// Takes back a notice that was told before what it tells of was done, for what happened in the end.
+void Retell(Notice told, Notice happened) {
+  std::erase(TheStore().notices, told);
+  lasting::Seen(told);
+  Report(happened);
 }
 
 void Trouble(Store& store, Notice cause, std::string_view problem) {
@@ -259,6 +284,7 @@ const Entries& All() { return TheStore().entries; }
 void Open(const std::string& folder) {
   Close();
   Store& store = TheStore();
+  store.notices = lasting::Open(folder);
   const std::string path = folder + "/prefs.db";
   const std::string backup = folder + "/prefs.backup.db";
   const bool backedUp = files::Exists(backup);
@@ -270,18 +296,20 @@ void Open(const std::string& folder) {
     const CauseRow& row = RowOf(trouble->cause);
     if (row.atStart == AtStart::kKeepAndRefuse) Refuse(row, path);
     // The backup is looked at before anything is moved: one that cannot be read for a cause that refuses keeps both.
-    if (const std::optional<Cause> cause = ReadBackup(folder, backup).cause;
-        cause && RowOf(*cause).atStart == AtStart::kKeepAndRefuse) {
-      Refuse(RowOf(*cause), backup);
-    }
+    const std::optional<Cause> cause = ReadBackup(folder, backup).cause;
+    if (cause && RowOf(*cause).atStart == AtStart::kKeepAndRefuse) Refuse(RowOf(*cause), backup);
+    const bool firstStart = row.atStart == AtStart::kRestoreMissing && !backedUp;
+    // Told before anything is moved, so that a start killed on the way still leaves its notice.
+    const Notice told = cause ? *row.afresh : *row.restored;
+    if (!firstStart) Report(told);
     SetAside(path);  // the damaged store, or a journal left behind by a missing one, or whatever else has its name
-    if (row.atStart == AtStart::kRestoreMissing && !backedUp) {
-      store.file.emplace(path);  // a first start
+    if (firstStart) {
+      store.file.emplace(path);  // nothing to tell
       fresh = true;
     } else {
       // A store begun afresh beside a backup that does not read keeps the backup's bytes rather than replaces them.
       fresh = !Recover(path, backup);
-      store.notices.push_back(fresh ? *row.afresh : *row.restored);
+      if (const Notice happened = fresh ? *row.afresh : *row.restored; happened != told) Retell(told, happened);
     }
   }
   store.folder = folder;
@@ -310,6 +338,7 @@ bool Save() {
   Store& store = TheStore();
   std::optional<Notice> obstacle;
   try {
+    if (store.yielded) throw StoreError("another copy of the game holds the data folder", kFolderTaken);
     obstacle = Obstacle(store);
     if (obstacle == Notice::StoreRemoved) {
       if (!store.removalTold) {
@@ -340,7 +369,7 @@ bool Save() {
 
 void Close() {
   Save();
-  TheStore() = Store();
+  Forget();
 }
 
 std::optional<Value> FromBackup(std::string_view key) {
@@ -350,12 +379,14 @@ std::optional<Value> FromBackup(std::string_view key) {
 
 bool IsWriteFailure(Notice notice) {
   return notice == Notice::WriteFailed || notice == Notice::DiskFull || notice == Notice::FolderReadOnly ||
-         notice == Notice::StoreRemoved;
+         notice == Notice::StoreRemoved || notice == Notice::FolderTaken;
 }
 
 void Report(Notice notice) {
   std::deque<Notice>& notices = TheStore().notices;
-  if (std::ranges::find(notices, notice) == notices.end()) notices.push_back(notice);
+  if (std::ranges::find(notices, notice) != notices.end()) return;
+  notices.push_back(notice);
+  lasting::Keep(notice);
 }
 
 std::optional<Notice> TakeNotice() {
@@ -365,5 +396,7 @@ std::optional<Notice> TakeNotice() {
   notices.pop_front();
   return notice;
 }
+
+void Seen(Notice notice) { lasting::Seen(notice); }
 
 }  // namespace engine::prefs

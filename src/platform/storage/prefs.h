@@ -60,6 +60,7 @@ enum class Notice {
   DiskFull,
   FolderReadOnly,  ///< The store is still written, but a start could not open it.
   StoreRemoved,    ///< The store or its folder was removed; it is written anew, in full, at the next try.
+  FolderTaken,     ///< Another copy of the game holds the folder now at the store's place; nothing is written there.
   WriteRecovered,
   EntryRestored,  ///< An entry did not read, and the backup's took its place.
   EntryReset,     ///< An entry did not read, nor did the backup's, so it starts afresh.
@@ -68,10 +69,14 @@ enum class Notice {
 /// Whether the notice says that saving fails; such a notice stays until another takes its place.
 bool IsWriteFailure(Notice notice);
 
-/// Tells the player, unless the same notice is still waiting.
+/// Tells the player, unless the same notice is still waiting. What a start or a mend decided is kept beside the store
+/// until Seen, and told again by the starts that follow until then.
 void Report(Notice notice);
 
 /// The oldest notice that has not been taken yet.
 std::optional<Notice> TakeNotice();
+
+/// A notice that was taken has been on screen for its whole time.
+void Seen(Notice notice);
 
 }  // namespace engine::prefs

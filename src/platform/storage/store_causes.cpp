@@ -25,6 +25,8 @@ constexpr std::array kRows{
            "start the game again"},
   CauseRow{kFolderRemoved, kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::StoreRemoved,
            "the folder of the saved game {} was removed as the game started; start the game again"},
+  CauseRow{kFolderTaken,   kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::FolderTaken,
+           "another copy of the game is using the folder of {}; close it, or choose another --data-dir"},
   CauseRow{kOther,         kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::WriteFailed,
            "the saved game {} cannot be opened just now; start the game again, and if it still cannot, the log says "
            "why"},

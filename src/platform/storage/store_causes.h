@@ -19,6 +19,7 @@ enum class Cause {
   kDiskFull,       ///< No room for what is to be written.
   kReadOnly,       ///< It can be read, but it or its folder may not be written.
   kFolderRemoved,  ///< Its folder is gone.
+  kFolderTaken,    ///< Another copy of the game holds the folder that has its folder's name now.
   kOther,          ///< A failure of no cause above.
 };
 

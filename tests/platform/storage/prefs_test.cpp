@@ -146,6 +146,7 @@ TEST(Prefs, AMissingOrUnopenableStoreComesBackFromItsBackup) {
     Restart();
     EXPECT_EQ(prefs::GetInt("gold"), 10) << directory;
     EXPECT_EQ(prefs::TakeNotice(), Notice::MissingRestored);
+    prefs::Seen(Notice::MissingRestored);
     prefs::SetInt("gold", 30);
     Restart();  // the backup of this start is the restored store, not a blank one
     EXPECT_EQ(prefs::GetInt("gold"), 30);
@@ -272,6 +273,7 @@ TEST(Prefs, EachCauseAtAStartDoesWhatItsRow) {
       prefs::Open(folder);
       EXPECT_EQ(prefs::GetInt("gold"), trial.gold);
       EXPECT_EQ(prefs::TakeNotice(), row.restored);
+      if (row.restored) prefs::Seen(*row.restored);
       prefs::Close();
     });
     if (trial.refused) {
@@ -308,6 +310,7 @@ TEST(Prefs, AMissingStoreBesideADamagedBackupIsToldAndTheBackupKept) {
     files::Write(PathOf("prefs.backup.db"), damaged);
     Restart();
     EXPECT_EQ(prefs::TakeNotice(), Notice::MissingAfresh) << damaged;
+    prefs::Seen(Notice::MissingAfresh);
     prefs::SetInt("gold", 1);
     Restart();
     EXPECT_EQ(prefs::GetInt("gold"), 1);
@@ -374,6 +377,7 @@ TEST(Prefs, ADamagedEntryThatStartsAgainIsGoneFromTheDiskToo) {
   Restart();
   EXPECT_EQ(prefs::GetInt(key, 7), 7);
   EXPECT_EQ(prefs::TakeNotice(), Notice::EntryReset);
+  prefs::Seen(Notice::EntryReset);
   Restart();
   EXPECT_FALSE(prefs::HasKey(key));
   EXPECT_FALSE(prefs::TakeNotice());
