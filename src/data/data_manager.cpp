@@ -65,8 +65,8 @@ void DescribeTable(engine::Fields& fields, std::string_view name, Table& table) 
 }
 
 const bool kDeclared = stored::DeclareRecord<OwedPrize>(std::string(kOwedSpinPrizeKey)) &&
-                       stored::DeclareLong(std::string(kLastDayLoginKey)) &&
-                       stored::DeclareLong(std::string(kLastSpinTimeKey));
+                       stored::DeclareTime(std::string(kLastDayLoginKey)) &&
+                       stored::DeclareTime(std::string(kLastSpinTimeKey));
 }  // namespace
 
 void DataManager::Describe(engine::Fields& fields) {
