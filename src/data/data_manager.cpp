@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 
+#include "data/economy/claim_marks.h"
 #include "data/economy/owed_rewards.h"
 #include "data/menu_seam.h"
 #include "data/storage/stored.h"
@@ -63,15 +64,9 @@ void DescribeTable(engine::Fields& fields, std::string_view name, Table& table) 
   if (!path.empty()) table = engine::LoadTable<Table>(path);
 }
 
-const bool kDeclared =
-    stored::DeclareRecord<OwedPrize>(std::string(kOwedSpinPrizeKey)) &&
-    stored::DeclareLong(std::string(kLastDayLoginKey)) && stored::DeclareLong(std::string(kLastSpinTimeKey)) && [] {
-      for (RES_type type :
-           {RES_type::GOLD, RES_type::GEM, RES_type::ITEM_GAME, RES_type::SPIN_TICKET, RES_type::ENERGY}) {
-        stored::DeclareWholeNumber(GameRes::StoredName(type));
-      }
-      return true;
-    }();
+const bool kDeclared = stored::DeclareRecord<OwedPrize>(std::string(kOwedSpinPrizeKey)) &&
+                       stored::DeclareLong(std::string(kLastDayLoginKey)) &&
+                       stored::DeclareLong(std::string(kLastSpinTimeKey));
 }  // namespace
 
 void DataManager::Describe(engine::Fields& fields) {
@@ -144,16 +139,12 @@ TimeSpan DataManager::MillisecondToTimeSpan(std::int64_t milliseconds) {
   return TimeSpan::FromMilliseconds(milliseconds);
 }
 
-void DataManager::OweSpinPrize(const ResInfo& prize) {
+void DataManager::OweSpinPrizes(std::span<const ResInfo> prizes) {
   OwedRewards::Forget(std::exchange(spinDebt, 0));
-  spinDebt = OwedRewards::Owe("spin", std::array{prize});
+  spinDebt = OwedRewards::Owe("spin", prizes);
 }
 
-std::optional<ResInfo> DataManager::OwedSpinPrize() {
-  const std::vector<ResInfo> owed = OwedRewards::Owed(spinDebt);
-  if (owed.empty()) return std::nullopt;
-  return owed.front();
-}
+std::vector<ResInfo> DataManager::OwedSpinPrizes() { return OwedRewards::Owed(spinDebt); }
 
 void DataManager::ForgetOwedSpinPrize() { OwedRewards::Forget(std::exchange(spinDebt, 0)); }
 
@@ -188,8 +179,10 @@ void DataManager::SetLastDayLogin(std::int64_t value) { stored::SetLong(kLastDay
 bool DataManager::firstLogin() { return stored::GetFlag(kFirstLoginKey, true); }
 void DataManager::SetFirstLogin(bool value) { stored::SetFlag(kFirstLoginKey, value); }
 
-bool DataManager::isDailyGiftClaim() { return stored::GetFlag(kDailyGiftClaimKey); }
-void DataManager::SetDailyGiftClaim(bool value) { stored::SetFlag(kDailyGiftClaimKey, value); }
+bool DataManager::isDailyGiftClaim() { return ClaimMarks::IsClaimed(kDailyGiftClaimKey, ClaimMarks::Period::kDay); }
+void DataManager::SetDailyGiftClaim(bool value) {
+  value ? ClaimMarks::Claim(kDailyGiftClaimKey, ClaimMarks::Period::kDay) : ClaimMarks::Reopen(kDailyGiftClaimKey);
+}
 
 int DataManager::spinSpecialGiftIndex() { return engine::prefs::GetInt(kSpinSpecialGiftIndexKey); }
 void DataManager::SetSpinSpecialGiftIndex(int value) { engine::prefs::SetInt(kSpinSpecialGiftIndexKey, value); }

@@ -56,10 +56,10 @@ class DataManager : public sdk::Singleton<DataManager> {
   static engine::DateTime MillisecondToDateTime(std::int64_t milliseconds);
   static engine::TimeSpan MillisecondToTimeSpan(std::int64_t milliseconds);
 
-  /// A spin's prize is stored as owed from the frame that draws it, the frame that takes the price, until it is
-  /// granted; a start pays what an earlier run left owed. Owing another prize replaces the spin's last.
-  static void OweSpinPrize(const ResInfo& prize);
-  static std::optional<ResInfo> OwedSpinPrize();
+  /// A spin's prizes are stored as owed from the frame that draws them, the frame that takes the price, until they are
+  /// granted; a start pays what an earlier run left owed. Owing prizes again replaces all that the spin owed.
+  static void OweSpinPrizes(std::span<const ResInfo> prizes);
+  static std::vector<ResInfo> OwedSpinPrizes();
   static void ForgetOwedSpinPrize();
   /// Takes the prize that a save from before the ledger of owed rewards left under its own entry.
   static std::optional<ResInfo> SpinPrizeOfAnOlderSave();

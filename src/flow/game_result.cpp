@@ -54,6 +54,11 @@ void CountForQuests(DailyQuestType daily, WeeklyQuestType weekly) {
   QuestManager::AddWeeklyQuestProgress(weekly, 1);
 }
 
+void CountWinForQuests() {
+  CountForQuests(DailyQuestType::COMPLETE_GAME, WeeklyQuestType::COMPLETE_GAME);
+  CountForQuests(DailyQuestType::WIN_GAME, WeeklyQuestType::WIN_GAME);
+}
+
 void CountUnwonPlayTime() {
   if (!CampaignData::isCampaignFinished) CampaignData::totalTime += Game::GetTimePlayLevel();
 }
@@ -86,9 +91,11 @@ void Game::Win() {
   if (hasEnded) return;
   CallLater("DelayedWin", kWinDelay, [this] { DelayedWin(); });
   Decide(*friendlyTeam);
-  if (GameType != GAME_TYPE::REDUVAZ_AVOZA) return;
+  if (level->GetGameType() != GAME_TYPE::REDUVAZ_AVOZA) return;
   ReduvazAvozaData::Finish();
-  // The night has been saved as survived in this frame, so its reward is owed from this frame on.
+  // The night has been saved as survived in this frame, so its quest steps count in it, and its reward is owed from it.
+  CountWinForQuests();
+  CountForQuests(DailyQuestType::WIN_GAME_ENDLESS, WeeklyQuestType::WIN_GAME_ENDLESS);
   nightDebt = OwedRewards::Owe("win", DrawReward(GAME_TYPE::REDUVAZ_AVOZA));
 }
 
@@ -102,7 +109,10 @@ void Game::Lose() {
   if (hasEnded) return;
   CallLater("DelayedLose", kLossDelay, [this] { DelayedLose(); });
   Decide(*enemyTeam);
-  if (level->GetGameType() == GAME_TYPE::REDUVAZ_AVOZA) ReduvazAvozaData::StartNewReduvazAvozaCampaign();
+  if (level->GetGameType() != GAME_TYPE::REDUVAZ_AVOZA) return;
+  // The run ends in this frame, and the game it was counts for the quests in it too.
+  ReduvazAvozaData::StartNewReduvazAvozaCampaign();
+  CountForQuests(DailyQuestType::COMPLETE_GAME, WeeklyQuestType::COMPLETE_GAME);
 }
 
 void Game::Decide(Team& winner) {
@@ -115,8 +125,7 @@ void Game::Decide(Team& winner) {
 void Game::DelayedWin() {
   const std::vector<ResInfo> reward = DrawReward(level->GetGameType());
   FIRhelper::logEvent("level_completed");
-  CountForQuests(DailyQuestType::COMPLETE_GAME, WeeklyQuestType::COMPLETE_GAME);
-  CountForQuests(DailyQuestType::WIN_GAME, WeeklyQuestType::WIN_GAME);
+  if (level->GetGameType() != GAME_TYPE::REDUVAZ_AVOZA) CountWinForQuests();  // a night counted as it was decided
   IsGameCompleted = true;
   const int wonLevel = CampaignData::selectedLevel;
   RecordWin();
@@ -142,7 +151,6 @@ void Game::RecordWin() {
       break;
     case GAME_TYPE::REDUVAZ_AVOZA:
       FIRhelper::logEvent("level_endless_completed");
-      CountForQuests(DailyQuestType::WIN_GAME_ENDLESS, WeeklyQuestType::WIN_GAME_ENDLESS);
       break;
     case GAME_TYPE::TOURNAMENT:
       TournamentData::ProgressToNextRound();
@@ -153,7 +161,8 @@ void Game::RecordWin() {
 void Game::DelayedLose() {
   IsGameCompleted = true;
   HideHud();
-  CountForQuests(DailyQuestType::COMPLETE_GAME, WeeklyQuestType::COMPLETE_GAME);
+  if (level->GetGameType() != GAME_TYPE::REDUVAZ_AVOZA)
+    CountForQuests(DailyQuestType::COMPLETE_GAME, WeeklyQuestType::COMPLETE_GAME);
   RecordLoss();
   if (const auto popup = PopupManager::ShowPopup<PopupEndgame>({}, {}, false)) popup->ShowPopupLose();
   if (level->GetGameType() != GAME_TYPE::RANKING) CampaignData::Save();

@@ -114,6 +114,7 @@ TEST_F(Economy, ADebtPaidAtAStartIsNotPaidAgainFromTheBackup) {
   prefs::Open(folder);
   Start();
   EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::MissingRestored);
+  prefs::Seen(prefs::Notice::MissingRestored);
   EXPECT_EQ(GameRes::getRes(GOLD), 100);
 
   OwedRewards::Owe("daily_milestone", std::vector<ResInfo>{{GEM, 5}});

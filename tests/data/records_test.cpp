@@ -91,7 +91,7 @@ TEST_F(Records, GarbageIsKeptAsideAndCountsAsAbsent) {
                         "tournament_opponent",
                         "last_day_login",
                         "last_spin_time"};
-  for (const std::string garbage : {"{\"level\":7,", "\"text\"", "[[true]]"}) {
+  for (const std::string garbage : {"{\"level\":7,", "\"text\"", "[[true]]", ""}) {
     prefs::DeleteAll();
     for (const char* key : keys) prefs::SetString(key, garbage);
     Start();
@@ -148,6 +148,8 @@ TEST_F(Records, ADamagedEntryIsTakenFromTheBackupOfTheLastStart) {
   EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
   EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryReset);
   EXPECT_FALSE(prefs::TakeNotice());
+  prefs::Seen(prefs::Notice::EntryRestored);
+  prefs::Seen(prefs::Notice::EntryReset);
   engine::Scene::RunFrame();
   prefs::Close();
 
@@ -157,6 +159,50 @@ TEST_F(Records, ADamagedEntryIsTakenFromTheBackupOfTheLastStart) {
   EXPECT_TRUE(ownsSecondSkin());
   EXPECT_FALSE(prefs::TakeNotice());
   prefs::Close();
+  std::filesystem::remove_all(folder);
+}
+
+// The empty text, and a record that holds nothing, are values like any other: where reading them as no entry would undo
+// progress, they are damage, which comes back from the backup and is told.
+TEST_F(Records, AnEmptyTextOrRecordIsDamageNotAbsence) {
+  const std::string folder = testing::TempDir() + "quillmar_empty_" + std::to_string(getpid());
+  std::filesystem::create_directories(folder);
+  const auto ownsSecondSkin = [] {
+    return TeamManager::Instance()->IsEquipmentUnlocked(UnitType::GIANT, EquipmentType::HEAD, 2);
+  };
+  const std::int64_t today = DateTime(2026, 3, 4, 8).UnixMilliseconds();
+  prefs::Open(folder);
+  Start();
+  CampaignData::Load();
+  for (int level = 1; level < 6; ++level) CampaignData::NextLevel();
+  TeamManager::Instance()->UnlockEquipment(UnitType::GIANT, EquipmentType::HEAD, 2);
+  DataManager::SetLastDayLogin(today);
+  DataManager::SetLastSpinTime(today);
+  engine::Scene::RunFrame();
+  prefs::Close();
+  prefs::Open(folder);  // the backup of this start holds them
+  prefs::Close();
+
+  const std::vector<std::pair<std::string, std::string>> damage{{"campaign0", ""},      {"campaign0", "{}"},
+                                                                {"u_units_data", ""},   {"u_units_data", "[]"},
+                                                                {"last_spin_time", ""}, {"last_day_login", ""}};
+  for (const auto& [key, text] : damage) {
+    SCOPED_TRACE(key + " \"" + text + "\"");
+    prefs::Open(folder);
+    prefs::SetString(key, text);
+    Start();
+    CampaignData::level = 0;
+    CampaignData::Load();
+    EXPECT_EQ(CampaignData::level, 6);
+    EXPECT_TRUE(ownsSecondSkin());
+    EXPECT_FALSE(DataManager::IsNewDay());
+    EXPECT_FALSE(DataManager::IsFreeSpin());
+    EXPECT_EQ(prefs::GetString(key + ".broken", "none"), text);
+    EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
+    EXPECT_FALSE(prefs::TakeNotice());
+    prefs::DeleteKey(key + ".broken");
+    prefs::Close();
+  }
   std::filesystem::remove_all(folder);
 }
 

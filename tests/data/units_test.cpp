@@ -115,6 +115,16 @@ TEST_F(Rosters, ASkinIsSavedAtOnceAndCountedAtTheNextRefresh) {
   EXPECT_THAT(announced, ElementsAre(before));
 }
 
+TEST_F(Rosters, TheStoredFormRefusesWhatTheGameNeverWrites) {
+  Start();
+  const std::string written = TeamManager::GetTeamInfo();
+  EXPECT_TRUE(prefs::Reads("u_units_data", written));
+  EXPECT_TRUE(prefs::Reads("u_units_data", std::string(R"([{"unitType":2,"equipments":[],"level":1}])")));
+  for (const char* damaged : {"[]", "{}", R"([{"level":-7,"unitType":99,"equipments":[{"equipmentIndex":-3}]},{}])",
+                              R"([{"unitType":2},{"unitType":2}])"})
+    EXPECT_FALSE(prefs::Reads("u_units_data", std::string(damaged))) << damaged;
+}
+
 TEST_F(Rosters, AnOpponentsIsMadeSafeOrMadeUp) {
   prefs::SetInt("level_unit_giant", 10);
   Start();

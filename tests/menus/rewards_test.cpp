@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "data/data_manager.h"
 #include "data/economy/owed_rewards.h"
+#include "menus/quests/layout_milestone_quest.h"
+#include "menus/quests/layout_quest.h"
 #include "menus/quests/popup_quest_achievement.h"
 #include "menus/rewards/popup_daily_gift.h"
 #include "menus/rewards/popup_reward_gift.h"
@@ -57,6 +63,96 @@ TEST_F(Rewards, AClaimedGiftIsStoredAsOwedUntilItsPopupPaysIt) {
   EXPECT_FALSE(OwedRewards::Any());
 }
 
+/// A store in a folder of its own, whose backup is from a start before any claim.
+class SavedRewards : public Rewards {
+ protected:
+  SavedRewards() : folder(testing::TempDir() + "quillmar_rewards_" + std::to_string(getpid())) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+  }
+  void SetUp() override {
+    engine::prefs::Open(folder);
+    Rewards::SetUp();
+    DataManager::SetTotalDayLogin(1);
+    DataManager::SetNewDay();
+    QuestManager::AddDailyQuestProgress(DailyQuestType::KILL_ENEMY, 100);
+    QuestManager::SetDailyMilestone(30);
+    Restart();
+  }
+  ~SavedRewards() override {
+    engine::prefs::Close();
+    std::filesystem::remove_all(folder);
+  }
+
+  void Restart() {
+    PopupManager::HideAllPopups();
+    Scene::RunFor(1);
+    engine::prefs::Close();
+    engine::prefs::Open(folder);
+    Scene::Find<DataManager>()->object().Destroy();
+    Scene::RunFrame();
+    testing_support::StartGameData();
+  }
+
+  static std::array<int, 3> Purse() {
+    return {Gold(), sdk::GameRes::getRes(RES_type::GEM), sdk::GameRes::getRes(RES_type::SPIN_TICKET)};
+  }
+
+  /// Claims whatever the popup offers, and closes the reward popup that pays it.
+  static void ClaimFrom(const std::function<void()>& claim) {
+    claim();
+    Scene::RunFor(1);
+    if (const auto reward = Scene::Find<PopupRewardGift>()) reward->OnCloseClick();
+    Scene::RunFor(1);
+  }
+
+  std::string folder;
+};
+
+// The marks are damaged after their claims were paid, and the backup, older than the claims, has no good copy of them.
+TEST_F(SavedRewards, ADamagedMarkDoesNotPayItsClaimAgain) {
+  const struct {
+    const char* mark;
+    std::function<void()> claim;
+  } claims[] = {
+      {"daily_gift_claim",
+       [] {
+         PopupManager::ShowPopup<PopupDailyGift>();
+         Scene::RunFor(1);
+         Scene::Find<PopupDailyGift>()->ClaimGift(DataManager::totalDayLogin());
+       }},
+      {"daily_quest_Claim_KILL_ENEMY_1",
+       [] {
+         PopupManager::ShowPopup<PopupQuestAchievement>();
+         Scene::RunFor(1);
+         for (ItemGiftQuest* row : Scene::Find<PopupQuestAchievement>()->object().GetAllInChildren<ItemGiftQuest>())
+           row->ClickClaim();
+       }},
+      {"daily_milestone_claim_1",
+       [] {
+         PopupManager::ShowPopup<PopupQuestAchievement>();
+         Scene::RunFor(1);
+         Scene::Find<PopupQuestAchievement>()->object().GetInChildren<LayoutMilestoneQuest>()->ClickClaim(1);
+       }},
+  };
+  for (const auto& [mark, claim] : claims) {
+    SCOPED_TRACE(mark);
+    const auto before = Purse();
+    ClaimFrom(claim);
+    const auto paid = Purse();
+    ASSERT_NE(paid, before);
+    PopupManager::HideAllPopups();
+    Scene::RunFor(1);
+    engine::prefs::SetString(mark, "yes");
+    Restart();
+    ClaimFrom(claim);
+    EXPECT_EQ(Purse(), paid);
+    EXPECT_EQ(engine::prefs::GetString(std::string(mark) + ".broken"), "yes");
+    PopupManager::HideAllPopups();
+    Scene::RunFor(1);
+  }
+}
+
 TEST_F(Rewards, AGiftIsNotLostWhenItsPopupIsReplacedOrSweptAway) {
   Offer(100);
   Offer(20);
@@ -81,8 +177,9 @@ TEST_F(Rewards, ASpinStoresItsPrizeWithItsPriceUntilTheResultIsClosed) {
   wheel->GoldSpinClick();
   const engine::WheelPiece* drawn = wheel->object().GetInChildren<engine::PrizeWheel>()->Drawn();
   ASSERT_NE(drawn, nullptr);
-  const auto owed = DataManager::OwedSpinPrize();
-  ASSERT_TRUE(owed.has_value());
+  const std::vector<ResInfo> owedPrizes = DataManager::OwedSpinPrizes();
+  ASSERT_EQ(owedPrizes.size(), 1U);
+  const ResInfo* owed = owedPrizes.data();
   EXPECT_EQ(owed->typeGift, PrizeOf(*drawn).typeGift);
   EXPECT_EQ(owed->value, drawn->Amount);
   const int paid = Gold();
@@ -90,9 +187,10 @@ TEST_F(Rewards, ASpinStoresItsPrizeWithItsPriceUntilTheResultIsClosed) {
 
   Scene::RunFor(6);
   auto& result = *Scene::Find<PopupSpin1>();
-  EXPECT_EQ(DataManager::OwedSpinPrize()->value, drawn->Amount);
+  ASSERT_EQ(DataManager::OwedSpinPrizes().size(), 1U);
+  EXPECT_EQ(DataManager::OwedSpinPrizes()[0].value, drawn->Amount);
   result.OnCloseClick();
-  EXPECT_FALSE(DataManager::OwedSpinPrize().has_value());
+  EXPECT_THAT(DataManager::OwedSpinPrizes(), testing::IsEmpty());
   const int won = owed->typeGift == RES_type::GOLD ? owed->value : 0;
   EXPECT_EQ(Gold(), paid + won);
 }
@@ -101,7 +199,7 @@ TEST_F(Rewards, AStartPaysTheSpinPrizeThatAnEarlierRunLeftOwedOnce) {
   for (const auto& [owed, gold] : {std::pair{ResInfo(RES_type::GOLD, 600), 600},
                                    {ResInfo(RES_type::GOLD, -600), 0},
                                    {ResInfo(RES_type::ENERGY, 5), 0}}) {
-    DataManager::OweSpinPrize(owed);
+    DataManager::OweSpinPrizes(std::array{owed});
     const int before = Gold();
     for (int start = 0; start < 2; ++start) {
       Scene::Find<DataManager>()->object().Destroy();
@@ -109,8 +207,33 @@ TEST_F(Rewards, AStartPaysTheSpinPrizeThatAnEarlierRunLeftOwedOnce) {
       testing_support::StartGameData();
     }
     EXPECT_EQ(Gold(), before + gold);
-    EXPECT_FALSE(DataManager::OwedSpinPrize().has_value());
+    EXPECT_THAT(DataManager::OwedSpinPrizes(), testing::IsEmpty());
   }
+}
+
+// The wheel's result may list several prizes, doubled or not: every one of them is owed, and paid once, whether the
+// result is closed or the run ends first.
+TEST_F(Rewards, EveryPrizeThatASpinListsIsOwedAndPaidOnce) {
+  const auto purse = [] {
+    return std::array{Gold(), sdk::GameRes::getRes(RES_type::GEM), sdk::GameRes::getRes(RES_type::SPIN_TICKET)};
+  };
+  const std::vector<ResInfo> prizes{{RES_type::GOLD, 300}, {RES_type::GEM, 7}, {RES_type::SPIN_TICKET, 1}};
+  const auto result = PopupManager::ShowPopup<PopupSpin1>();
+  result->SetupPopup(true, prizes);
+  EXPECT_EQ(DataManager::OwedSpinPrizes().size(), 3U);
+  result->OnCloseClick();
+  Scene::RunFor(1);
+  EXPECT_EQ(purse(), (std::array{300, 7, 1}));
+  EXPECT_FALSE(OwedRewards::Any());
+
+  PopupManager::ShowPopup<PopupSpin1>()->SetupPopup(true, prizes);
+  for (int start = 0; start < 2; ++start) {  // the run ends with the result showing
+    Scene::Find<DataManager>()->object().Destroy();
+    Scene::RunFrame();
+    testing_support::StartGameData();
+  }
+  EXPECT_EQ(purse(), (std::array{600, 14, 2}));
+  EXPECT_FALSE(OwedRewards::Any());
 }
 
 // Saves from before the ledger of owed rewards kept a spin's prize under an entry of its own.

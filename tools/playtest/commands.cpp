@@ -89,6 +89,11 @@ void PrintState(Session& session, Arguments&) {
   std::fflush(stdout);  // a program at the other end of a pipe waits for it
 }
 
+void PrintForms(Session&, Arguments&) {
+  fmt::print("{}\n", DescribeForms().Dump());
+  std::fflush(stdout);
+}
+
 void ExpectState(Session& session, Arguments& arguments) {
   const std::string pointer = arguments.Word();
   const std::string operation = arguments.Word();
@@ -130,6 +135,7 @@ constexpr Command kCommands[] = {
     {"minimise", "SECONDS", Minimise},
     {"shot", "FILE.png", Shot},
     {"state", "", PrintState},
+    {"forms", "", PrintForms},
     {"expect", "POINTER OP VALUE", ExpectState},
     {"battle", "LEVEL | ranked | survival | tournament | Tournament/NAME", Battle},
     {"autoplay", "[SECONDS]", Play},

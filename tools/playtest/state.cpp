@@ -10,6 +10,7 @@
 #include "foundation/prefs/game_res.h"
 #include "foundation/screens/screen_manager.h"
 #include "platform/core/color.h"
+#include "platform/storage/forms.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/text.h"
@@ -57,6 +58,32 @@ Json Preferences() {
   for (const auto& [key, value] : prefs::All())
     entries.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
   return entries;
+}
+
+std::string KindName(prefs::Form::Kind kind) {
+  switch (kind) {
+    case prefs::Form::Kind::kWholeNumber:
+      return "whole";
+    case prefs::Form::Kind::kFraction:
+      return "fraction";
+    case prefs::Form::Kind::kText:
+      return "text";
+  }
+  return "text";
+}
+
+std::string DeclaredBy(prefs::Declared::By by) {
+  switch (by) {
+    case prefs::Declared::By::kKey:
+      return "key";
+    case prefs::Declared::By::kPrefix:
+      return "prefix";
+    case prefs::Declared::By::kMatching:
+      return "matching";
+    case prefs::Declared::By::kNamed:
+      return "named";
+  }
+  return "key";
 }
 
 Json Controls(const Session& session) {
@@ -108,6 +135,17 @@ Json DescribeState(const Session& session) {
                        {"controls", Controls(session)},
                        {"texts", Texts(session)},
                        {"battle", DescribeBattle(session)}});
+}
+
+Json DescribeForms() {
+  Json forms = Json::Object(), damaged = Json::Array(), declared = Json::Array();
+  for (const auto& [key, value] : prefs::All()) {
+    if (const prefs::Form* form = prefs::FormOf(key)) forms.Set(key, KindName(form->kind));
+    if (!prefs::Reads(key, value)) damaged.Append(key);
+  }
+  for (const prefs::Declared& each : prefs::AllDeclared())
+    declared.Append(Json::Object({{"by", DeclaredBy(each.by)}, {"key", each.key}, {"kind", KindName(each.kind)}}));
+  return Json::Object({{"forms", forms}, {"declared", declared}, {"damaged", damaged}});
 }
 
 }  // namespace playtest

@@ -9,7 +9,9 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import copies
 import grants
+import notices
 import play
 import saves
 import server
@@ -28,6 +30,10 @@ HELD_SEEDS = 10  # for each script held at every line: some hundred kills a seed
 
 def kill_trials(options, folder):
     seeds = range(options.seed, options.seed + (100 if options.long else 2))
+    if options.scripts:  # those scripts held at every line, and no kill at a random moment
+        held = [grants.HeldKills(script, bonus) for script in grants.SCRIPTS if script.name in options.scripts
+                for bonus in (True, False)]
+        return [(f"held-{kill.name}-{seed}", kill, (seed,)) for kill in held for seed in seeds[:HELD_SEEDS]]
     trip = play.ShoppingTrip(options.playtest, folder)
     spins = play.SpinTrip(options.playtest, folder / "spin")
     timed = [(f"{name}-{seed}", kill, (seed,))
@@ -36,8 +42,8 @@ def kill_trials(options, folder):
     if options.long:
         held = [grants.HeldKills(script, bonus) for script in grants.SCRIPTS for bonus in (True, False)]
         seeds = seeds[:HELD_SEEDS]
-    else:  # a day's gift, and the moments between a win's record and its payment, of one seed
-        sample = {"win": (3,), "gift": None}
+    else:  # a day's gift, the moments between a win's record and its payment, and a night's decision, of one seed
+        sample = {"win": (3,), "gift": None, "survival": (1,)}
         held = [grants.HeldKills(script, False, sample[script.name]) for script in grants.SCRIPTS
                 if script.name in sample]
         seeds = seeds[:1]
@@ -45,7 +51,7 @@ def kill_trials(options, folder):
 
 
 SUITES = {"monkey": monkey_trials, "kill": kill_trials, "entries": saves.entry_trials, "store": saves.store_trials,
-          "server": server.trials}
+          "copies": copies.trials, "notices": notices.trials, "server": server.trials}
 
 
 def run_suite(suite, options, root):
@@ -68,6 +74,8 @@ def run_suite(suite, options, root):
     print(f"{suite}: {sum(results)} of {len(results)} trials passed in {time.monotonic() - began:.0f} s", flush=True)
     if suite == "kill":
         print(f"kill: {grants.TALLY.report()}", flush=True)
+    if suite in saves.TALLIES:
+        print(f"{suite}: {saves.TALLIES[suite].report()}", flush=True)
     return results.count(False)
 
 
@@ -77,6 +85,8 @@ def main():
     parser.add_argument("--only", choices=SUITES, nargs="+", default=list(SUITES), help="the suites to run")
     parser.add_argument("--long", action="store_true", help="the full run in place of a sample")
     parser.add_argument("--seed", type=int, default=1, help="the first seed")
+    parser.add_argument("--scripts", choices=[script.name for script in grants.SCRIPTS], nargs="+",
+                        help="kill only the scripts that hand out a reward of these names, at each of their lines")
     parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count()), help="games at a time")
     options = parser.parse_args()
 

@@ -29,6 +29,15 @@ def keys_like(*prefixes):
     return lambda prefs: {key: value for key, value in prefs.items() if key.startswith(prefixes)}
 
 
+NIGHT_STEPS = tuple(f"{period}_quest_{kind}" for period in ("daily", "weekly")
+                    for kind in ("COMPLETE_GAME", "WIN_GAME", "WIN_GAME_ENDLESS"))
+
+
+def night_marks(prefs):
+    # A survived night is saved with the quest steps that it counts for.
+    return {key: prefs.get(key) for key in ("reduvazAvoza_currentDay", *NIGHT_STEPS)}
+
+
 def spin_marks(prefs):
     # A spin that was paid for with the free spin or an ad spin spends it, and only with its prize.
     return {"free_spin_spent": "last_spin_time" in prefs, "ad_spins_left": prefs.get("count_ads_spin_in_day")}
@@ -156,9 +165,10 @@ SCRIPTS = (
            [["until MainMenu/btnSpin"], *win_steps(3, unlocking=True)], campaign_level),
     Script("tournament", {**PROFILES["rich"], **STRONG}, [["until MainMenu/btnSpin"], *win_steps("tournament")],
            tournament_round),
-    # A survived night is saved as the battle is decided, before its end popup shows.
-    Script("survival", {**PROFILES["rich"], **STRONG}, [["until MainMenu/btnSpin"], *win_steps("survival")],
-           keys_like("reduvazAvoza_currentDay")),
+    # A survived night is saved as the battle is decided, before its end popup shows. The day stays the same, so that
+    # a start begins no new one, which would set the quests back.
+    Script("survival", {**PROFILES["rich"], **STRONG, **SAME_DAY}, [["until MainMenu/btnSpin"], *win_steps("survival")],
+           night_marks),
     Script("shop", PROFILES["rich"],
            [["until MainMenu/btnShop", "tap MainMenu/btnShop", "until GemsForAd/btnBuy"],
             ["tap GemsForAd/btnBuy", *WATCH_AD],

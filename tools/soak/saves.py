@@ -1,30 +1,42 @@
 """Saved games that something else has spoiled."""
 
+import collections
 import contextlib
+import json
 import os
 import random
 import shutil
 import sqlite3
+import threading
 from pathlib import Path
 
-from game import PROFILES, Game, require
+from game import PROFILES, Fault, Game, require
 from player import go_home, progress, tour
 
 GARBAGE = {
+    "empty": "",
     "text": '\x01{"%s{0}<骑,;:',
     "word": "abc",
     "fraction": 0.5,
     "wide": "1e999",
+    "list": "[]",
+    "record": "{}",
+    "bytes": b"\xff\xfe\x00\x80\xc3(garbage\xa0\xa1",  # kept as a blob: not text at all
     "shape": '[{"level":-7,"unitType":99,"equipments":[{"equipmentIndex":-3}]},{}]',
     "digits": "9223372036854775807",
     "lowest": -(2**31),
     "highest": 2**31 - 1,
 }
-# Whole numbers in their range and well-formed records may be what the game means, and be mended by it; these never are.
-MEANINGLESS = ("text", "word", "fraction", "wide", "digits")
-SAMPLE = (("u_units_data", "shape"), ("u_units_data", "text"), ("game_res_gold", "lowest"), ("level_unit_miner", "lowest"),
-          ("campaign0", "text"), ("completed_third_tutorial", "word"), ("is_migration_level_and_unlock_mode", "wide"),
-          ("last_day_login", "fraction"))
+# Whole numbers in their range may be what the game means, even for progress, and be acted on or mended by it.
+WHOLE = ("lowest", "highest")
+# The four entries whose empty text once took progress away in silence, and a few of each other kind.
+SAMPLE = (("campaign0", "empty"), ("u_units_data", "empty"), ("u_units_data", "list"), ("last_spin_time", "empty"),
+          ("last_day_login", "empty"), ("u_units_data", "shape"), ("u_units_data", "bytes"), ("game_res_gold", "lowest"),
+          ("level_unit_miner", "record"), ("campaign0", "text"), ("completed_third_tutorial", "word"),
+          ("is_migration_level_and_unlock_mode", "wide"), ("daily_gift_claim", "fraction"))
+# What a player would miss beyond the balances and levels: a damaged one that is left as it was reads as something else.
+MISSED = ("campaign", "u_units_data", "last_day_login", "last_spin_time", "total_day_login", "daily_", "weekly_",
+          "is_unlocked_feature_", "tournament", "rewards_owed", "spin_prize_owed", "ReduvazAvoza")
 NOBODY = 65534
 TOLD = {
     "restored": "Part of your saved game was damaged, so that part was taken from its backup.",
@@ -37,11 +49,94 @@ TOLD = {
     "again": "Saving works again. No progress was lost.",
 }
 BATTLES = ("9", "ranked", "Tournament/Meadow")
+# A skin bought beyond the first of each kind, so that a roster started again shows.
+BOUGHT_SKIN = [{"unitType": 1, "level": 8, "equipments": [
+    {"equipmentType": 0, "unlockedIndexes": [0, 2], "equipmentIndex": 2, "skinName": "Head/2"},
+    {"equipmentType": 1, "unlockedIndexes": [0], "equipmentIndex": 0, "skinName": "Left_hand/0"}]}]
+OWNER = {**PROFILES["rich"], "u_units_data": json.dumps(BOUGHT_SKIN),
+         "last_spin_time": "1772442000000"}  # this morning's free spin is spent
+DAYS_GIFT = ("until MainMenu/btnChest", "tap MainMenu/btnChest", "until Day1", "tap Day1",
+             "until PopupRewardGift/btnReward", "wait 1", "tap PopupRewardGift/btnReward", "wait 1")
+
+
+class Damage(Fault):
+    """A fault of one kind, for the tally."""
+
+    def __init__(self, kind, problem):
+        super().__init__(f"{kind}: {problem}")
+        self.kind = kind
+
+
+def demand(condition, kind, problem):
+    if not condition:
+        raise Damage(kind, problem)
+
+
+class Tally:
+    """The trials of a suite and their faults by kind, and by the value written where there is one, for the report at
+    its end."""
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.trials = 0
+        self.keys = set()
+        self.values = collections.defaultdict(lambda: [0, 0])  # trials and faults
+        self.faults = collections.Counter()
+
+    def judged(self, function, case=None):
+        def trial(*arguments):
+            failed = True
+            try:
+                function(*arguments)
+                failed = False
+            except Fault as fault:
+                with self.lock:
+                    self.faults[getattr(fault, "kind", "other")] += 1
+                raise
+            finally:
+                with self.lock:
+                    self.trials += 1
+                    if case:
+                        self.keys.add(case[0])
+                        self.values[case[1]][0] += 1
+                        self.values[case[1]][1] += failed
+        return trial
+
+    def report(self):
+        faults = ", ".join(f"{kind} {count}" for kind, count in sorted(self.faults.items())) or "none"
+        lines = [f"{self.trials} trials" + (f", {len(self.keys)} entries x {len(self.values)} values" if self.keys else ""),
+                 f"  faults by kind: {faults}"]
+        if self.values:
+            lines.append(f"  {'value':<10} {'trials':>7} {'faults':>7}")
+            lines += [f"  {kind:<10} {trials:>7} {failed:>7}" for kind, (trials, failed) in self.values.items()]
+        return "\n".join(lines)
+
+
+TALLIES = collections.defaultdict(Tally)
+
+
+def standing(state):
+    """What the player has to show for the game: balances, levels, the campaign, the skins and the day's claims."""
+    prefs = state["prefs"]
+    kept = ("campaign", "u_units_data", "daily_gift_claim", "last_day_login", "last_spin_time")
+    return {**progress(state), **{key: value for key, value in prefs.items() if key.startswith(kept)}}
+
+
+def lived(playtest, folder, **options):
+    """Two starts of an owner with a bought skin; the second claims the day's gift, so the store is ahead of its backup.
+    Gives the standing after the first start, which the backup holds, and after the second."""
+    with Game(playtest, folder, profile=OWNER, **options) as game:
+        first = game.do("wait 1")
+    with Game(playtest, folder, **options) as game:
+        game.do(*DAYS_GIFT)
+        last = game.do("wait 1")
+    demand(last["prefs"].get("daily_gift_claim") == 1, "setup", "the day's gift was not claimed")
+    return standing(first), standing(last)
 
 
 def saved_twice(playtest, folder):
     """The second start takes the backup. Gives the state there."""
-    for profile in (PROFILES["rich"], None):
+    for profile in (OWNER, None):
         with Game(playtest, folder, profile=profile) as game:
             state = game.do("wait 1")
     return state
@@ -50,7 +145,7 @@ def saved_twice(playtest, folder):
 def lived_in(playtest, folder):
     """Plays until most kinds of entry are stored. Gives the state at the next start."""
     chance = random.Random(1)
-    with Game(playtest, folder, profile=PROFILES["rich"]) as game:
+    with Game(playtest, folder, profile=OWNER) as game:
         tour(game, chance)
         for battle in BATTLES:
             game.do(f"battle {battle}", "autoplay 3600")
@@ -65,54 +160,153 @@ def told(state, what):
     return any(text["text"].startswith(TOLD[what]) for text in state["texts"])
 
 
-def unspoiled_start(playtest, folder, original):
-    """The state of a start on a copy of the saves, for what a start changes by itself."""
-    shutil.copytree(original / "data", folder / "data")
+class Watched:
+    """A game whose every answer is looked at for what the player was told about damage to the saves."""
+
+    def __init__(self, game):
+        self.game = game
+        self.told = False
+
+    def do(self, *commands):
+        """Long waits are looked into every second, as a notice stays on the screen for a few."""
+        pieces, state = [[]], None
+        for command in commands:
+            words = command.split()
+            if words[0] == "wait" and float(words[1]) > 1:
+                seconds = float(words[1])
+                pieces[-1].append("wait 1")
+                pieces += [["wait 1"] for _ in range(int(seconds) - 1)]
+                pieces.append([f"wait {seconds - int(seconds)}"] if seconds > int(seconds) else [])
+            else:
+                pieces[-1].append(command)
+        for piece in pieces:
+            if piece or state is None:
+                state = self.game.do(*piece)
+                self.told |= told(state, "restored") or told(state, "reset")
+        return state
+
+
+def spoiled(path, key, garbage):
+    """Writes the garbage in place of the entry, or as a new one. Gives whether it was there before."""
+    with contextlib.closing(sqlite3.connect(path)) as store, store:
+        if store.execute("UPDATE prefs SET value = ? WHERE key = ?", (garbage, key)).rowcount:
+            return True
+        store.execute("INSERT INTO prefs (key, value) VALUES (?, ?)", (key, garbage))
+        return False
+
+
+def stored_value(path, key):
+    with contextlib.closing(sqlite3.connect(path)) as store:
+        row = store.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
+    return row[0] if row else None
+
+
+def forms_of(game):
+    """The game's own list of the stored entries' forms, and of those that do not read in theirs."""
+    game.send("forms")
+    return json.loads(game.process.stdout.readline())
+
+
+def toured(playtest, folder):
+    """A start on the saves in `folder`, and a look at everything. Gives the state at the start, the state at the end
+    with the entries that do not read in their forms under "damaged", and whether the player was told of damage."""
     with Game(playtest, folder) as game:
-        return game.do("wait 1")
+        watched = Watched(game)
+        first = watched.do("wait 1")
+        tour(watched, random.Random(1))
+        last = {**watched.do("wait 1"), "damaged": forms_of(game)["damaged"]}
+        return first, last, watched.told, game.log()
+
+
+def brief(value, length=60):
+    text = repr(as_read(value))
+    return text if len(text) <= length else f"{text[:length]}...'"
+
+
+def as_read(value):
+    """A value as the state gives it back: a blob is text with its bytes that are not UTF-8 replaced."""
+    return value.decode(errors="replace") if isinstance(value, bytes) else value
+
+
+def unspoiled_start(playtest, folder, original):
+    """The state at the start and after a tour on a copy of the saves, for what a start and a tour change by
+    themselves."""
+    shutil.copytree(original / "data", folder / "data")
+    return toured(playtest, folder)
 
 
 def nothing_spoiled(playtest, folder, original):
-    """Every entry as the game itself wrote it reads in its declared form."""
-    state = unspoiled_start(playtest, folder, original)
-    broken = [key for key in state["prefs"] if key.endswith(".broken")]
-    require(not broken and not told(state, "restored") and not told(state, "reset"), f"taken for damaged: {broken}")
+    """Every entry as the game itself wrote it reads in its declared form, and a tour goes the same way every time."""
+    first, last, was_told, _ = unspoiled_start(playtest, folder, original)
+    broken = [key for key in last["prefs"] if key.endswith(".broken")]
+    demand(not broken and not was_told, "taken for damaged", f"{broken}")
+    _, again, _, _ = unspoiled_start(playtest, folder / "again", original)
+    differ = {key for key in {*last["prefs"], *again["prefs"]} if last["prefs"].get(key) != again["prefs"].get(key)}
+    demand(not differ, "setup", f"two tours of the same saves differ in {sorted(differ)}")
 
 
-def spoil_entry(playtest, folder, original, before, control, key, kind):
+def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
+    """The entry replaced by garbage. What the game does not take for damage must leave it and its play as they were
+    with the saves unspoiled; what it does is told, and comes from the backup when that holds a copy."""
     garbage = GARBAGE[kind]
     shutil.copytree(original / "data", folder / "data")
-    with contextlib.closing(sqlite3.connect(folder / "data/prefs.db")) as store, store:
-        changed = store.execute("UPDATE prefs SET value = ? WHERE key = ?", (garbage, key)).rowcount
-    require(changed, f"there is no entry {key}")
-    with contextlib.closing(sqlite3.connect(folder / "data/prefs.backup.db")) as backup:
-        kept = backup.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
+    spoiled(folder / "data/prefs.db", key, garbage)
+    kept = stored_value(folder / "data/prefs.backup.db", key)
+    first, last, was_told, log = toured(playtest, folder)
+    broken = {other for other in last["prefs"] if other.endswith(".broken")}
+    if broken:
+        demand(was_told, "not told", f"{sorted(broken)} with no word to the player")
+        came_back = f'"{key}" was taken from the backup' in log
+        demand(f"{key}.broken" not in broken or kept is None or came_back, "not restored",
+               f"{key} did not come back from the backup")
+    elif not (kind in WHOLE or kind == "digits" and forms.get(key) == "text"):  # a number the game may mean and act on
+        demand(not was_told, "told of nothing", "the player was told of damage that nobody kept")
+        now, then = last["prefs"].get(key), control["prefs"].get(key)
+        demand(now in (as_read(garbage), then), "silent change", f"{key} became {brief(now)}, with no word")
+        # Left as it was is fine for an entry that can mean it; not for progress, nor for a number's place.
+        number = forms.get(key) in ("whole", "fraction")
+        foreign = isinstance(garbage, (str, bytes)) and number or isinstance(garbage, float) and forms.get(key) == "whole"
+        meant = not key.startswith(MISSED) and not foreign
+        # One that its form refuses waits, as it is, to be mended when the game reads it.
+        waits = key in last["damaged"]
+        demand(now == then or meant or waits, "silent change", f"{key} {brief(garbage)} was taken as it is, with no word")
+        differ = sorted(other for other in {*last["prefs"], *control["prefs"]}
+                        if other != key and last["prefs"].get(other) != control["prefs"].get(other))
+        demand(not differ, "silent change", f"{key} {brief(garbage)} changed {differ} with no word")
+    after = progress(first)
+    # A pass whose last payday is unreadable pays today again, so a balance may grow.
+    lost = [other for other, value in progress(before).items() if other != key and after.get(other, -1) < value]
+    demand(not lost, "progress lost", f"{lost}")
+
+
+def declared_forms(playtest, folder, original):
+    """An entry for every form that the game declares, by its own list, with their kinds: those of the saves, and one
+    for each declaration that none of them answers to."""
+    shutil.copytree(original / "data", folder / "data")
     with Game(playtest, folder) as game:
-        state = game.do("wait 1")
-        if f"{key}.broken" in state["prefs"]:
-            require(told(state, "restored") or told(state, "reset"), "the player was not told")
-            came_back = f'"{key}" was taken from the backup' in game.log()
-            require(not kept or came_back, f"{key} did not come back from the backup")
-        elif kind in MEANINGLESS:
-            # Text or a fraction where no such value can be meant: left as it was, or made anew as by any start.
-            # Anything else is a change that nobody was told of.
-            now = state["prefs"].get(key)
-            require(now in (garbage, control["prefs"].get(key)), f"{key} became {now!r} in silence")
-        after = progress(state)
-        # A pass whose last payday is unreadable pays today again, so a balance may grow.
-        lost = [other for other, value in progress(before).items() if other != key and after.get(other, -1) < value]
-        require(not lost, f"other progress was lost: {lost}")
-        tour(game, random.Random(1))
+        answer = forms_of(game)
+    shutil.rmtree(folder)
+    forms = answer["forms"]
+    # A declaration that no stored entry answers to is tried on an entry of its own: its key, a sample key that its
+    # rule matches, or one that its prefix begins.
+    for declared in answer["declared"]:
+        key = declared["key"] + ("sample" if declared["by"] == "prefix" else "")
+        if declared["by"] == "prefix" and any(stored.startswith(declared["key"]) for stored in forms):
+            continue
+        forms.setdefault(key, declared["kind"])
+    return forms
 
 
 def entry_trials(options, folder):
     before = (lived_in if options.long else saved_twice)(options.playtest, folder)
-    control = unspoiled_start(options.playtest, folder / "control", folder)
+    forms = declared_forms(options.playtest, folder / "forms", folder)
+    _, control, _, _ = unspoiled_start(options.playtest, folder / "control", folder)
     shutil.rmtree(folder / "control")
-    cases = [(key, kind) for kind in GARBAGE for key in before["prefs"]] if options.long else SAMPLE
-    spoiled = [(f"{key.replace('/', '_')}-{kind}", spoil_entry, (folder, before, control, key, kind))
-               for key, kind in cases]
-    return [("unspoiled", nothing_spoiled, (folder,)), *spoiled]
+    cases = [(key, kind) for kind in GARBAGE for key in forms] if options.long else SAMPLE
+    tally = TALLIES["entries"]
+    trials = [(f"{key.replace('/', '_')}-{kind}", tally.judged(spoil_entry, (key, kind)),
+               (folder, before, control, forms, key, kind)) for key, kind in cases]
+    return [("unspoiled", tally.judged(nothing_spoiled), (folder,)), *trials]
 
 
 def truncate_store(playtest, folder, share, with_backup):
@@ -312,12 +506,111 @@ def second_copy(playtest, folder):
         require(progress(first.do("wait 1")) == before, "the first copy lost progress")
 
 
+@contextlib.contextmanager
+def unprivileged(playtest, folder):
+    """Gives the command and the process options for games that run as a user whom permissions bind, on `folder`,
+    which becomes theirs. Root is not bound by them, so it runs them as nobody; the program's own folder may be closed
+    to others, so it is passed as an open file."""
+    folder.mkdir(parents=True, exist_ok=True)
+    if os.geteuid() != 0:
+        yield playtest, {}
+        return
+    os.chown(folder, NOBODY, NOBODY)
+    folder.parent.chmod(0o755)
+    with playtest.open("rb") as program:
+        yield f"/proc/self/fd/{program.fileno()}", {"user": NOBODY, "group": NOBODY, "extra_groups": [],
+                                                    "pass_fds": [program.fileno()]}
+
+
+def spoil_file(path, how):
+    """Leaves the file unreadable for its permissions, missing or damaged. Gives the bytes it was left with."""
+    if how == "unreadable":
+        path.chmod(0)
+    elif how == "missing":
+        for name in (path.name, f"{path.name}-wal", f"{path.name}-shm"):
+            (path.parent / name).unlink(missing_ok=True)
+    elif how == "damaged":
+        path.write_bytes(path.read_bytes()[:100] + b"\0" * 900)
+    return path.read_bytes() if how == "damaged" else None
+
+
+def store_beside_backup(playtest, folder, store, backup):
+    """A start on a store that is unreadable for its permissions, missing or damaged, beside a good, a damaged or a
+    missing backup, as a user whom permissions bind. A whole store is never set aside for its older backup: its start is
+    refused, with words for what to do, and the next start has the last run's progress. Otherwise the backup comes back
+    when it reads, or a new game begins; the player is told, and no damaged bytes are lost."""
+    data = folder / "data"
+    with unprivileged(playtest, folder) as (command, options):
+        backed_up, last = lived(command, folder, **options)
+        whole = (data / "prefs.db").read_bytes()
+        damaged = [spoil_file(data / "prefs.backup.db", backup), spoil_file(data / "prefs.db", store)]
+        with Game(command, folder, **options) as game:
+            if store == "unreadable":
+                status = game.quit()
+                (data / "prefs.db").chmod(0o600)
+                demand(status == 1 and "prefs.db" in game.last_words(), "not refused",
+                       f"a store that cannot be opened for its permissions: {game.last_words()}")
+            else:
+                state = game.do("wait 3")
+                fresh = backup != "good"
+                want = {"missing": "missing-afresh" if backup == "damaged" else "missing",
+                        "damaged": "reset" if fresh else "restored"}[store]
+                words = (TOLD[want] if store == "missing" else "was damaged")
+                demand(backup == "missing" and store == "missing" or any(words in text["text"] for text in state["texts"]),
+                       "not told", f"no {words!r} for a {store} store beside a {backup} backup")
+                demand(fresh or standing(state) == backed_up, "not restored",
+                       f"the backup did not come back: {standing(state)}")
+                go_home(game, random.Random(1))
+        kept = [path.read_bytes() for path in data.glob("prefs*") if path.is_file()]
+        lost = [spoilt for spoilt in damaged if spoilt and spoilt not in kept]
+        demand(not lost, "bytes lost", "a damaged file was not kept")
+        if store == "unreadable":
+            demand((data / "prefs.db").read_bytes() == whole, "set aside", "the whole store was changed or replaced")
+            with Game(command, folder, **options) as game:
+                now = standing(game.do("wait 1"))
+            demand(now == last, "set aside", f"the last run's progress is gone: {now} in place of {last}")
+
+
+LOCKS = {"unreadable-backup": ("prefs.backup.db", 0), "read-only-store": ("prefs.db", 0o444),
+         "unreadable-folder": (".", 0o300), "closed-folder": (".", 0o600)}
+
+
+def whole_store_locked(playtest, folder, lock):
+    """A whole store beside a good backup, with a permission taken away from the store, the backup or the folder, as a
+    user whom permissions bind: the start may be refused, but whatever it does, no progress is set aside for the older
+    backup, and once the permission is back the next start has the last run's progress."""
+    data = folder / "data"
+    name, mode = LOCKS[lock]
+    with unprivileged(playtest, folder) as (command, options):
+        _, last = lived(command, folder, **options)
+        whole = (data / "prefs.db").read_bytes()
+        locked = data / name
+        locked.chmod(mode)
+        try:
+            with Game(command, folder, **options) as game:
+                game.send("wait 1")
+                status = game.quit()
+        finally:
+            locked.chmod(0o755 if locked.is_dir() else 0o600)
+        demand(status == 0 or len(game.last_words().splitlines()) > 1, "not told",
+               f"refused without a word: {game.last_words()}")
+        aside = [path.name for path in data.glob("prefs.db.damaged-*") if path.read_bytes() == whole]
+        demand(not aside, "set aside", f"the whole store was set aside as {aside}")
+        with Game(command, folder, **options) as game:
+            now = standing(game.do("wait 1"))
+        demand(now == last, "set aside", f"the last run's progress is gone: {now} in place of {last}")
+
+
 def store_trials(options, _):
     shares = (0, 0.001, 0.1, 0.3, 0.5, 0.7, 0.9) if options.long else (0, 0.9)
     trials = [(f"cut-{share}-{'backup' if with_backup else 'both'}", truncate_store, (share, with_backup))
               for share in shares for with_backup in (True, False)]
     missing = [(f"missing-{place}", missing_store, (place,)) for place in ("none", "folder")]
-    return [*trials, *missing, ("missing-damaged-backup", missing_store_damaged_backup, ()),
+    beside = [(f"{store}-store-{backup}-backup", store_beside_backup, (store, backup))
+              for store in ("unreadable", "missing", "damaged") for backup in ("good", "damaged", "missing")]
+    locked = [(lock, whole_store_locked, (lock,)) for lock in LOCKS]
+    trials = [*beside, *locked, *trials, *missing, ("missing-damaged-backup", missing_store_damaged_backup, ()),
             ("read-only", read_only_folder, ()), ("second-copy", second_copy, ()),
             ("full-disk", full_disk, ()), ("full-at-start", full_at_start, ()), ("removed-folder", removed_folder, ()),
             ("made-read-only", folder_made_read_only, ())]
+    return [(name, TALLIES["store"].judged(function), arguments) for name, function, arguments in trials]

@@ -63,7 +63,7 @@ bool TryRestore() {
     Restore(sdk::Cryptor::Decrypt(cipherText));
     return true;
   } catch (const std::runtime_error& error) {
-    return stored::TakeFromBackup(kRecordKey, sdk::SPrefs::StoredName(kRecordKey), cipherText, error.what(),
+    return stored::TakeFromBackup(kRecordKey, sdk::SPrefs::StoredName(kRecordKey), error.what(),
                                   [](const std::string& backup) { Restore(sdk::Cryptor::Decrypt(backup)); });
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/economy/claim_marks.h"
 #include "platform/core/saturating.h"
 #include "platform/storage/prefs.h"
 
@@ -17,6 +18,8 @@ constexpr float kPointsForLastMilestone = 100;
 /// The stored entries of one family of quests, whose keys differ only in their first word.
 struct Ledger {
   std::string_view family;
+  /// How long its claims hold.
+  ClaimMarks::Period period;
 
   template <class Type>
   std::string ProgressKey(Type type) const {
@@ -28,9 +31,13 @@ struct Ledger {
   }
   std::string PointsKey() const { return fmt::format("{}_milestone", family); }
   std::string MilestoneKey(int index) const { return fmt::format("{}_milestone_claim_{}", family, index); }
+
+  bool IsUnclaimed(const std::string& key) const { return !ClaimMarks::IsClaimed(key, period); }
+  void MarkClaimed(const std::string& key) const { ClaimMarks::Claim(key, period); }
 };
 
-constexpr Ledger kDaily{"daily"}, kWeekly{"weekly"}, kAchievement{"achievement"};
+constexpr Ledger kDaily{"daily", ClaimMarks::Period::kDay}, kWeekly{"weekly", ClaimMarks::Period::kWeek},
+    kAchievement{"achievement", ClaimMarks::Period::kForever};
 
 // Progress, points and the marks of what was claimed are all whole numbers.
 const bool kFormsDeclared = [] {
@@ -44,8 +51,6 @@ const bool kFormsDeclared = [] {
 using Milestones = std::vector<QuestManager::MilestoneGift>;
 
 void Add(const std::string& key, int value) { prefs::SetInt(key, engine::SaturatedSum(prefs::GetInt(key), value)); }
-bool IsUnclaimed(const std::string& key) { return prefs::GetInt(key) == 0; }
-void MarkClaimed(const std::string& key) { prefs::SetInt(key, 1); }
 
 bool HasRewardWaiting(const BaseQuestData& quest) { return quest.IsComplete() && quest.IsClaim(); }
 
@@ -53,7 +58,7 @@ bool HasChestWaiting(Ledger ledger, const Milestones& milestones) {
   const auto count = static_cast<int>(milestones.size());
   const auto points = static_cast<float>(prefs::GetInt(ledger.PointsKey()));
   for (int index = 1; index <= count; ++index)
-    if (points >= QuestManager::MilestoneThreshold(index, count) && IsUnclaimed(ledger.MilestoneKey(index)))
+    if (points >= QuestManager::MilestoneThreshold(index, count) && ledger.IsUnclaimed(ledger.MilestoneKey(index)))
       return true;
   return false;
 }
@@ -62,9 +67,9 @@ template <class Quest>
 void Reset(Ledger ledger, const std::vector<Quest>& quests, const Milestones& milestones) {
   for (const Quest& quest : quests) {
     prefs::SetInt(ledger.ProgressKey(quest.questType), 0);
-    prefs::SetInt(ledger.ClaimKey(quest.questType, quest.ID), 0);
+    ClaimMarks::Reopen(ledger.ClaimKey(quest.questType, quest.ID));
   }
-  for (int index = 1; index <= std::ssize(milestones); ++index) prefs::SetInt(ledger.MilestoneKey(index), 0);
+  for (int index = 1; index <= std::ssize(milestones); ++index) ClaimMarks::Reopen(ledger.MilestoneKey(index));
   prefs::SetInt(ledger.PointsKey(), 0);
 }
 
@@ -105,28 +110,32 @@ int QuestManager::GetDailyQuestProgress(DailyQuestType type) { return prefs::Get
 int QuestManager::GetWeeklyQuestProgress(WeeklyQuestType type) { return prefs::GetInt(kWeekly.ProgressKey(type)); }
 int QuestManager::GetAchievementProgress(AchievementType type) { return prefs::GetInt(kAchievement.ProgressKey(type)); }
 
-bool QuestManager::GetDailyClaimState(DailyQuestType type, int idx) { return IsUnclaimed(kDaily.ClaimKey(type, idx)); }
+bool QuestManager::GetDailyClaimState(DailyQuestType type, int idx) {
+  return kDaily.IsUnclaimed(kDaily.ClaimKey(type, idx));
+}
 bool QuestManager::GetWeeklyClaimState(WeeklyQuestType type, int idx) {
-  return IsUnclaimed(kWeekly.ClaimKey(type, idx));
+  return kWeekly.IsUnclaimed(kWeekly.ClaimKey(type, idx));
 }
 bool QuestManager::GetAchievementClaimState(AchievementType type, int index) {
-  return IsUnclaimed(kAchievement.ClaimKey(type, index));
+  return kAchievement.IsUnclaimed(kAchievement.ClaimKey(type, index));
 }
 
-void QuestManager::SetDailyClaimState(DailyQuestType type, int idx) { MarkClaimed(kDaily.ClaimKey(type, idx)); }
-void QuestManager::SetWeeklyClaimState(WeeklyQuestType type, int idx) { MarkClaimed(kWeekly.ClaimKey(type, idx)); }
+void QuestManager::SetDailyClaimState(DailyQuestType type, int idx) { kDaily.MarkClaimed(kDaily.ClaimKey(type, idx)); }
+void QuestManager::SetWeeklyClaimState(WeeklyQuestType type, int idx) {
+  kWeekly.MarkClaimed(kWeekly.ClaimKey(type, idx));
+}
 void QuestManager::SetAchievementClaimState(AchievementType type, int index) {
-  MarkClaimed(kAchievement.ClaimKey(type, index));
+  kAchievement.MarkClaimed(kAchievement.ClaimKey(type, index));
 }
 
 float QuestManager::MilestoneThreshold(int index, int count) {
   return kPointsForLastMilestone / static_cast<float>(count) * static_cast<float>(index);
 }
 
-bool QuestManager::GetDailyMilestoneClaimState(int index) { return IsUnclaimed(kDaily.MilestoneKey(index)); }
-bool QuestManager::GetWeeklyMilestoneClaimState(int index) { return IsUnclaimed(kWeekly.MilestoneKey(index)); }
-void QuestManager::SetDailyMilestoneClaimState(int index) { MarkClaimed(kDaily.MilestoneKey(index)); }
-void QuestManager::SetWeeklyMilestoneClaimState(int index) { MarkClaimed(kWeekly.MilestoneKey(index)); }
+bool QuestManager::GetDailyMilestoneClaimState(int index) { return kDaily.IsUnclaimed(kDaily.MilestoneKey(index)); }
+bool QuestManager::GetWeeklyMilestoneClaimState(int index) { return kWeekly.IsUnclaimed(kWeekly.MilestoneKey(index)); }
+void QuestManager::SetDailyMilestoneClaimState(int index) { kDaily.MarkClaimed(kDaily.MilestoneKey(index)); }
+void QuestManager::SetWeeklyMilestoneClaimState(int index) { kWeekly.MarkClaimed(kWeekly.MilestoneKey(index)); }
 
 int QuestManager::dailyMilestone() { return prefs::GetInt(kDaily.PointsKey()); }
 void QuestManager::SetDailyMilestone(int points) { prefs::SetInt(kDaily.PointsKey(), points); }

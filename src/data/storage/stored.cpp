@@ -15,7 +15,7 @@ namespace prefs = engine::prefs;
 
 /// For a plain entry, stored under its own key, that does not read.
 bool Mend(std::string_view key, std::string_view problem, const std::function<void(const std::string&)>& read) {
-  return TakeFromBackup(key, key, prefs::GetString(key), problem, read);
+  return TakeFromBackup(key, key, problem, read);
 }
 
 /// The value of an entry kept as text that holds a number in its place; none otherwise. As text, it is read and, when
@@ -35,34 +35,26 @@ struct Truncated {
 
 }  // namespace
 
-void KeepBroken(std::string_view key, std::string_view text, std::string_view problem) {
-  const std::string brokenKey = std::string(key) + ".broken";
-  engine::LogWarning("The saved entry \"{}\" cannot be read ({}); it is kept as \"{}\"", key, problem, brokenKey);
-  prefs::SetString(brokenKey, text);
-}
-
-bool TakeFromBackup(std::string_view key, std::string_view storedName, std::string_view damaged,
-                    std::string_view problem, const std::function<void(const std::string&)>& read) {
-  KeepBroken(key, damaged, problem);
-  const std::optional<prefs::Value> backup = prefs::FromBackup(storedName);
-  const std::string* text = backup ? std::get_if<std::string>(&*backup) : nullptr;
-  if (text && !text->empty() && *text != damaged) {
+bool TakeFromBackup(std::string_view key, std::string_view storedName, std::string_view problem,
+                    const std::function<void(const std::string&)>& read) {
+  const auto reads = [&read](const prefs::Value& copy) {
+    const std::string* text = std::get_if<std::string>(&copy);
+    if (!text) return false;
     try {
       read(*text);
-      prefs::SetString(storedName, *text);
-      prefs::Report(prefs::Notice::EntryRestored);
-      engine::LogWarning("The saved entry \"{}\" was taken from the backup", key);
       return true;
     } catch (const std::runtime_error& error) {
-      engine::LogWarning("Nor does the backup's \"{}\" read: {}", key, error.what());
+      engine::LogWarning("Nor does the backup's copy read: {}", error.what());
+      return false;
     }
-  }
-  prefs::DeleteKey(storedName);
-  prefs::Report(prefs::Notice::EntryReset);
-  return false;
+  };
+  return prefs::Mend(storedName, problem, reads, key).has_value();
 }
 
-bool DeclareForm(std::function<std::string()> name, Reader read) {
+namespace {
+
+/// A text that `read` reads without throwing.
+prefs::Form ReadBy(Reader read) {
   prefs::Form form{prefs::Form::Kind::kText, [read = std::move(read)](const prefs::Value& value) {
                      try {
                        read(std::get<std::string>(value));
@@ -71,15 +63,22 @@ bool DeclareForm(std::function<std::string()> name, Reader read) {
                        return false;
                      }
                    }};
-  form.mendedOnRead = false;  // each reader keeps the damaged text under the name its owner knows
-  return prefs::Declare(std::move(name), std::move(form));
+  form.mendedOnRead = false;  // each reader mends the text where it reads it, and logs why it did not read
+  return form;
 }
 
+}  // namespace
+
+bool DeclareForm(std::function<std::string()> name, Reader read) {
+  return prefs::Declare(std::move(name), ReadBy(std::move(read)));
+}
+
+bool DeclareForm(std::string key, Reader read) { return prefs::Declare(std::move(key), ReadBy(std::move(read))); }
+
 bool DeclareLong(std::string key) {
-  return DeclareForm([key] { return key; },
-                     [](const std::string& text) {
-                       if (!engine::ParseLong(text)) throw std::runtime_error("not a number");
-                     });
+  return DeclareForm(std::move(key), [](const std::string& text) {
+    if (!engine::ParseLong(text)) throw std::runtime_error("not a number");
+  });
 }
 
 bool DeclareWholeNumber(std::string key) { return prefs::Declare(std::move(key), prefs::WholeNumber()); }
@@ -89,10 +88,9 @@ bool GetFlag(std::string_view key, bool fallback) { return prefs::GetInt(key, fa
 void SetFlag(std::string_view key, bool value) { prefs::SetInt(key, value ? 1 : 0); }
 
 std::int64_t GetLong(std::string_view key, std::int64_t fallback) {
+  if (!prefs::HasKey(key)) return fallback;
   if (const std::optional<std::string> damaged = NumberInPlaceOfText(key)) prefs::SetString(key, *damaged);
-  const std::string text = prefs::GetString(key);
-  if (text.empty()) return fallback;
-  if (const auto number = engine::ParseLong(text)) return *number;
+  if (const auto number = engine::ParseLong(prefs::GetString(key))) return *number;
   std::int64_t restored = fallback;
   Mend(key, "not a number", [&restored](const std::string& backup) {
     const auto number = engine::ParseLong(backup);
@@ -124,14 +122,19 @@ void DescribeTruncated(engine::Fields& fields, std::string_view name, int& value
 }
 
 bool ReadJson(std::string_view key, const std::function<void(const engine::Json&)>& read) {
+  if (!prefs::HasKey(key)) return false;
   if (const std::optional<std::string> damaged = NumberInPlaceOfText(key)) prefs::SetString(key, *damaged);
-  const std::string text = prefs::GetString(key);
-  if (text.empty()) return false;
-  try {
+  // Its declared form says what reads, the empty text and a record that holds nothing among them.
+  const prefs::Form* form = prefs::FormOf(key, false);
+  const auto reads = [&read, form](const std::string& text) {
+    if (form && !form->Accepts(text)) throw engine::JsonError("not in its declared form");
     read(engine::Json::Parse(text));
+  };
+  try {
+    reads(prefs::GetString(key));
     return true;
   } catch (const engine::JsonError& error) {
-    return Mend(key, error.what(), [&read](const std::string& backup) { read(engine::Json::Parse(backup)); });
+    return Mend(key, error.what(), reads);
   }
 }
 

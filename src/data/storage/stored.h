@@ -15,14 +15,11 @@
 /// player is told which. Nothing here writes to disk: a frame's changes are committed together.
 namespace quillmar::stored {
 
-/// Logs the problem and keeps the text under the key plus ".broken".
-void KeepBroken(std::string_view key, std::string_view text, std::string_view problem);
-
-/// For an entry whose `damaged` text does not read: hands the backup's text under `storedName` to `read`, which throws
-/// std::runtime_error when that does not read either. True when it did; the backup's text is then stored again.
-/// Otherwise the entry is deleted. The damaged text is kept as KeepBroken does, and the player is told either way.
-bool TakeFromBackup(std::string_view key, std::string_view storedName, std::string_view damaged,
-                    std::string_view problem, const std::function<void(const std::string&)>& read);
+/// For an entry under `storedName` whose text does not read, mended as prefs::Mend does, its damaged text kept under
+/// `key` plus ".broken": hands the backup's text to `read`, which throws std::runtime_error when that does not read
+/// either. True when it did; the backup's text is then stored again. Otherwise the entry is deleted.
+bool TakeFromBackup(std::string_view key, std::string_view storedName, std::string_view problem,
+                    const std::function<void(const std::string&)>& read);
 
 /// Reads an entry's text, and throws std::runtime_error when it does not read.
 using Reader = std::function<void(const std::string&)>;
@@ -30,9 +27,17 @@ using Reader = std::function<void(const std::string&)>;
 /// Declares how the text under the name that `name` gives is read, so that the backup of a start keeps a good copy of
 /// it in place of a damaged one even when that start never reads it. Made while the program is set up.
 bool DeclareForm(std::function<std::string()> name, Reader read);
-/// Declares the entry as a record of type T, or as decimal text.
+/// The same for an entry whose name is known as the program is set up.
+bool DeclareForm(std::string key, Reader read);
+/// Whether a record that holds nothing, a list without items, reads. An object with none of the record's own fields
+/// never does: the game writes them all, and reading it would put every one back to its start.
+enum class WhenEmpty { kReads, kIsDamage };
+
+/// Declares the entry as a record of type T; its text reads when it is one, the empty text never. `empty` says whether
+/// an empty list reads, where losing every item would undo progress.
 template <class T>
-bool DeclareRecord(std::string key);
+bool DeclareRecord(std::string key, WhenEmpty empty = WhenEmpty::kReads);
+/// Declares the entry as decimal text; the empty text does not read.
 bool DeclareLong(std::string key);
 /// Declares the entry as a whole number, so that text in its place counts as damage.
 bool DeclareWholeNumber(std::string key);
@@ -69,13 +74,40 @@ std::optional<T> GetRecord(std::string_view key, const T& record = {}) {
   return read;
 }
 
+namespace detail {
+
 template <class T>
-bool DeclareRecord(std::string key) {
-  return DeclareForm([key] { return key; },
-                     [](const std::string& text) {
-                       T record{};
-                       engine::FromJson(engine::Json::Parse(text), record);
-                     });
+struct Held {
+  using type = T;
+};
+template <class T>
+struct Held<std::optional<T>> {
+  using type = T;
+};
+
+/// Throws JsonError when `json`, a record of type T, holds nothing of it.
+template <class T>
+void RequireSomething(const engine::Json& json, WhenEmpty empty) {
+  if (json.IsArray() && json.items().empty() && empty == WhenEmpty::kIsDamage) throw engine::JsonError("an empty list");
+  if (!json.IsObject()) return;
+  const engine::Json fields = engine::ToJson(typename Held<T>::type{});
+  if (!fields.IsObject() || fields.members().empty()) return;  // a map, whose keys are its own
+  for (const auto& [name, member] : json.members()) {
+    if (fields.Find(name)) return;
+  }
+  throw engine::JsonError("an object with none of the record's fields");
+}
+
+}  // namespace detail
+
+template <class T>
+bool DeclareRecord(std::string key, WhenEmpty empty) {
+  return DeclareForm(std::move(key), [empty](const std::string& text) {
+    const engine::Json json = engine::Json::Parse(text);
+    T record{};
+    engine::FromJson(json, record);
+    detail::RequireSomething<T>(json, empty);
+  });
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "data/units/team_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "data/data_manager.h"
 #include "data/menu_seam.h"
@@ -56,7 +57,21 @@ void AddMissingSlots(UserUnitData& unit, const SkinStat& skins) {
   for (const Equipment& slot : unit.equipments) unit.totalSkins += static_cast<int>(slot.unlockedIndexes.size());
 }
 
-const bool kDeclared = stored::DeclareRecord<Roster>(std::string(kRosterKey)) &&
+/// A roster as the game writes it: never empty, and each kind one that the game knows, once. Anything else is damage,
+/// which would otherwise be read as a roster made anew, without what was bought.
+void ReadRoster(const std::string& text) {
+  Roster roster;
+  engine::FromJson(engine::Json::Parse(text), roster);
+  if (roster.empty()) throw std::runtime_error("an empty roster");
+  Roster known;
+  for (const UserUnitData& unit : roster) {
+    if (engine::EnumName(unit.unitType).empty() || FindUnit(known, unit.unitType))
+      throw std::runtime_error("a kind of unit that is unknown or twice in the roster");
+    known.push_back(unit);
+  }
+}
+
+const bool kDeclared = stored::DeclareForm(std::string(kRosterKey), ReadRoster) &&
                        stored::DeclareRecord<std::vector<UnitType>>(std::string(kTeamUnitsKey));
 }  // namespace
 

@@ -23,7 +23,12 @@ void StorageNotices::OnFrame() {
   banner->SetActive(true);
   if (!engine::prefs::IsWriteFailure(*notice)) {
     CallLater(
-        kHideCall, seconds, [this] { banner->SetActive(false); }, engine::Clock::kReal);
+        kHideCall, seconds,
+        [this, shown = *notice] {
+          banner->SetActive(false);
+          engine::prefs::Seen(shown);
+        },
+        engine::Clock::kReal);
   }
 }
 

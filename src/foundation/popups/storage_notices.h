@@ -13,7 +13,7 @@ class Text;
 namespace vormeg::sdk {
 
 /// A banner over everything that tells the player what has happened to the saved game. It takes no input, and stays for
-/// as long as saving fails.
+/// as long as saving fails. A notice counts as seen once it has been shown for its whole time.
 class StorageNotices : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;

@@ -22,17 +22,9 @@ constexpr std::string_view kCommonLevelName = "cm";
 constexpr std::string_view kLegacyLevelKey = "game_res_level";
 constexpr std::string_view kLevelPrefix = "game_res_lv_";
 
-/// Amounts are mended where they are read (MendDamagedAmount); declared, a start that never reads a damaged one keeps
-/// the good copy of the last backup in its own.
-engine::prefs::Form AmountForm() {
-  engine::prefs::Form form = engine::prefs::WholeNumber();
-  form.mendedOnRead = false;
-  return form;
-}
-
 const bool kFormsDeclared = engine::prefs::DeclarePrefix(std::string(kLevelPrefix), engine::prefs::WholeNumber()) &&
                             engine::prefs::Declare(std::string(kLegacyLevelKey), engine::prefs::WholeNumber()) &&
-                            engine::prefs::DeclarePrefix("game_res_", AmountForm());
+                            engine::prefs::DeclarePrefix("game_res_", engine::prefs::WholeNumber());
 
 PlayerPrefsBase& Prefs() { return PlayerPrefsBase::Instance(); }
 
@@ -43,28 +35,6 @@ std::string NameOf(Level_type type) {
 
 std::string AmountKey(std::string_view name) { return "game_res_" + std::string(name); }
 std::string LevelKey(std::string_view name) { return std::string(kLevelPrefix) + std::string(name); }
-
-/// A stored amount that is no longer a whole number has been damaged. The amount of the last good start takes its
-/// place when that start's backup holds one; otherwise it starts again. The damaged text is kept, and the player told.
-void MendDamagedAmount(const std::string& key) {
-  namespace prefs = engine::prefs;
-  const auto entry = prefs::All().find(key);
-  if (entry == prefs::All().end() || std::holds_alternative<int>(entry->second)) return;
-  const std::string* text = std::get_if<std::string>(&entry->second);
-  const std::string damaged = text ? *text : engine::FloatText(std::get<float>(entry->second));
-  engine::LogWarning("The saved entry \"{}\" is no whole number; it is kept as \"{}.broken\"", key, key);
-  prefs::SetString(key + ".broken", damaged);
-  const std::optional<prefs::Value> copy = prefs::FromBackup(key);
-  if (copy && std::holds_alternative<int>(*copy)) {
-    Prefs().setInt(key, std::max(std::get<int>(*copy), 0));
-    prefs::Report(prefs::Notice::EntryRestored);
-    engine::LogWarning("The saved entry \"{}\" was taken from the backup", key);
-    return;
-  }
-  engine::LogWarning("Nor does the backup's \"{}\" read; it starts again", key);
-  prefs::DeleteKey(key);
-  prefs::Report(prefs::Notice::EntryReset);
-}
 
 std::string_view OrCommon(std::string_view name) { return name.empty() ? kCommonLevelName : name; }
 
@@ -108,7 +78,6 @@ std::string GameRes::StoredName(RES_type type) { return AmountKey(NameOf(type));
 int GameRes::getRes(RES_type type, int defaultva) { return getRes(NameOf(type), defaultva); }
 
 int GameRes::getRes(std::string_view nameRes, int defaultva) {
-  MendDamagedAmount(AmountKey(nameRes));
   const int stored = Prefs().getInt(AmountKey(nameRes), kNeverStored);
   if (stored != kNeverStored) return std::max(stored, 0);
   if (defaultva != 0) Prefs().setInt(AmountKey(nameRes), defaultva);

@@ -128,7 +128,7 @@ void PopupSpin::AdsSpinClick() {
 // The price has been taken in this frame; storing the prize in it too means that no moment loses both or keeps both.
 void PopupSpin::handleSpin() {
   pickerWheel->Spin();
-  if (const engine::WheelPiece* piece = pickerWheel->Drawn()) DataManager::OweSpinPrize(PrizeOf(*piece));
+  if (const engine::WheelPiece* piece = pickerWheel->Drawn()) DataManager::OweSpinPrizes(std::array{PrizeOf(*piece)});
   UpdateUsableButtons();
 }
 
@@ -163,10 +163,9 @@ void PopupSpin1::GrantBonus() {
 }
 
 void PopupSpin1::OweListed() const {
-  for (ResInfo prize : arrGiftData) {
-    prize.value *= timesPaid;
-    DataManager::OweSpinPrize(prize);
-  }
+  std::vector<ResInfo> prizes = arrGiftData;
+  for (ResInfo& prize : prizes) prize.value *= timesPaid;
+  DataManager::OweSpinPrizes(prizes);
 }
 
 // The prize is the player's even when the wheel's popup has gone first. It is no longer owed from this frame on.

@@ -20,6 +20,11 @@
 namespace engine::data_folder {
 namespace {
 
+/// Another process holds the folder.
+struct HeldElsewhere : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 /// Holds a folder against other processes. The lock is on the folder itself, so no file inside it can be removed to
 /// get round it, and the system lets go of it however the process ends.
 class FolderLock {
@@ -33,7 +38,7 @@ class FolderLock {
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       close(descriptor);
-      throw std::runtime_error(
+      throw HeldElsewhere(
           fmt::format("another copy of the game is using {}; close it, or choose another --data-dir", folder));
     }
   }
@@ -47,6 +52,9 @@ class FolderLock {
     return fstat(descriptor, &held) == 0 && stat(folder.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
            held.st_ino == now.st_ino;
   }
+
+  /// The folder that is held, under whatever name it has now.
+  std::string Reach() const { return fmt::format("/proc/self/fd/{}", descriptor); }
 
  private:
   int descriptor;
@@ -67,6 +75,8 @@ struct TemporaryFolder {
 
 std::string openedPath;
 std::unique_ptr<FolderLock> lock;
+/// Another copy was found holding the folder by its name.
+bool yielded = false;
 /// Made when first needed.
 std::unique_ptr<TemporaryFolder> temporary;
 
@@ -74,6 +84,7 @@ std::unique_ptr<TemporaryFolder> temporary;
 const bool kCleared = Scene::WhenCleared([] {
   openedPath.clear();
   lock.reset();
+  yielded = false;
   temporary.reset();
 });
 
@@ -93,16 +104,25 @@ void Open(const std::string& path) {
   if (folder == openedPath) return;
   lock = std::make_unique<FolderLock>(folder);
   openedPath = folder;
+  yielded = false;
 }
 
-bool Relock() {
-  if (openedPath.empty() || !lock || lock->Holds(openedPath)) return true;
+Hold Relock() {
+  if (yielded) return Hold::kTaken;
+  if (openedPath.empty() || !lock || lock->Holds(openedPath)) return Hold::kHeld;
+  struct stat status {};
+  if (stat(openedPath.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return Hold::kOutOfReach;
   try {
+    // The old lock is kept until the new one is had: it still guards the folder wherever it went.
     lock = std::make_unique<FolderLock>(openedPath);
-    return true;
+    return Hold::kHeld;
+  } catch (const HeldElsewhere& error) {
+    LogWarning("the data folder was made anew by another copy, which holds it now: {}", error.what());
+    yielded = true;
+    return Hold::kTaken;
   } catch (const std::runtime_error& error) {
     LogWarning("the data folder made anew cannot be held: {}", error.what());
-    return false;
+    return Hold::kOutOfReach;
   }
 }
 
@@ -113,7 +133,9 @@ const std::string& Path() {
 }
 
 std::string PathOf(std::string_view relativePath) {
-  return fmt::format("{}{}{}", Path(), relativePath.starts_with('/') ? "" : "/", relativePath);
+  const std::string_view separator = relativePath.starts_with('/') ? "" : "/";
+  if (Relock() == Hold::kTaken) return fmt::format("{}{}{}", lock->Reach(), separator, relativePath);
+  return fmt::format("{}{}{}", Path(), separator, relativePath);
 }
 
 }  // namespace engine::data_folder

@@ -13,13 +13,21 @@ std::string DefaultPath();
 /// player, when it cannot be written or another copy of the game holds it.
 void Open(const std::string& path);
 
-/// Locks the folder again when it was removed and made anew since it was opened, so that a second copy is still
-/// refused. False when it cannot be held now.
-bool Relock();
+/// Whether this copy holds the folder at Path(), after Relock.
+enum class Hold {
+  kHeld,
+  kTaken,  ///< Another copy of the game holds the folder that now has its name; this copy never writes there again.
+  kOutOfReach,  ///< There is no folder by that name, or it cannot be written, for now.
+};
+
+/// Locks the folder again when it was removed or moved and made anew since it was opened, so that a second copy is
+/// still refused. Once another copy is found holding it, it stays theirs for the rest of this run.
+Hold Relock();
 /// The folder, without a trailing slash. Until one is opened this is a temporary folder that goes with the process.
 const std::string& Path();
 
-/// The path of a file inside the folder.
+/// The path of a file inside the folder. Once another copy holds the folder by that name, a path into the folder that
+/// this copy held, wherever it was moved to; writing there fails when that folder was deleted.
 std::string PathOf(std::string_view relativePath);
 
 }  // namespace engine::data_folder

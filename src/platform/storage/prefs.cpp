@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <utility>
@@ -16,10 +17,14 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs_file.h"
+#include "platform/storage/store_causes.h"
+#include "platform/storage/store_notices.h"
 #include "platform/text/format.h"
 
 namespace engine::prefs {
 namespace {
+
+using enum Cause;
 
 const bool kHooked = Scene::AtStage(Stage::kSave, Commit);
 void Forget();
@@ -27,7 +32,6 @@ const bool kCleared = Scene::WhenCleared(Forget);
 
 constexpr int kFramesBetweenRetries = 60;
 constexpr int kFramesBetweenLooks = 60;
-constexpr std::string_view kBrokenSuffix = ".broken";
 
 /// Which file a path named when it was opened.
 struct Identity {
@@ -52,6 +56,7 @@ struct Store {
   std::optional<Identity> identity;  ///< Of the file that was opened.
   std::optional<Notice> trouble;     ///< What stands in the way of saving, for as long as it does.
   bool removalTold = false;          ///< The store was removed, and the player has been told.
+  bool yielded = false;              ///< Another copy holds the folder by its name: nothing is written any more.
   int framesToRetry = 0;
   int framesToLook = kFramesBetweenLooks;
   std::deque<Notice> notices;
@@ -64,69 +69,19 @@ Store& TheStore() {
 
 /// Back to the entries in memory only, with nothing to tell, as before Open. Nothing is written. The check stays: its
 /// owner sets it once, as the program starts.
-void Forget() { TheStore() = Store(); }
-
-struct Forms {
-  std::map<std::string, Form, std::less<>> byKey;
-  std::vector<std::pair<std::string, Form>> byPrefix;
-  std::vector<std::pair<std::function<bool(std::string_view)>, Form>> byMatch;
-  std::vector<std::pair<std::function<std::string()>, Form>> byName;
-};
-
-Forms& TheForms() {
-  static Forms forms;
-  return forms;
-}
-
-/// The declared form of the entry, if any. Names that depend on the settings are only asked with `named`.
-const Form* FormOf(std::string_view key, bool named) {
-  const Forms& forms = TheForms();
-  if (const auto form = forms.byKey.find(key); form != forms.byKey.end()) return &form->second;
-  if (key.ends_with(kBrokenSuffix)) return nullptr;
-  const Form* longest = nullptr;
-  std::size_t length = 0;
-  for (const auto& [prefix, form] : forms.byPrefix) {
-    if (key.starts_with(prefix) && prefix.size() >= length) {
-      longest = &form;
-      length = prefix.size();
-    }
-  }
-  if (longest) return longest;
-  for (const auto& [matches, form] : forms.byMatch) {
-    if (matches(key)) return &form;
-  }
-  if (named) {
-    for (const auto& [name, form] : forms.byName) {
-      if (name() == key) return &form;
-    }
-  }
-  return nullptr;
-}
-
-bool ReadsAs(const Form& form, const Value& value) {
-  switch (form.kind) {
-    case Form::Kind::kWholeNumber:
-      if (!std::holds_alternative<int>(value)) return false;
-      break;
-    case Form::Kind::kFraction:
-      if (!std::holds_alternative<float>(value) || !std::isfinite(std::get<float>(value))) return false;
-      break;
-    case Form::Kind::kText:
-      if (!std::holds_alternative<std::string>(value)) return false;
-      if (std::get<std::string>(value).empty()) return true;
-      break;
-  }
-  return !form.holds || form.holds(value);
+void Forget() {
+  TheStore() = Store();
+  lasting::Close();
 }
 
 /// The entries of the last backup that take the place of this store's damaged ones in the next.
 Entries GoodCopies(const Entries& entries, const Entries& backup) {
   Entries kept;
   for (const auto& [key, value] : entries) {
-    const Form* form = FormOf(key, true);
-    if (!form || ReadsAs(*form, value)) continue;
+    const Form* form = FormOf(key);
+    if (!form || form->Accepts(value)) continue;
     const auto copy = backup.find(key);
-    if (copy != backup.end() && copy->second != value && ReadsAs(*form, copy->second)) kept.insert(*copy);
+    if (copy != backup.end() && copy->second != value && form->Accepts(copy->second)) kept.insert(*copy);
   }
   return kept;
 }
@@ -138,31 +93,12 @@ void Set(std::string_view key, Value value) {
   store.changedKeys.emplace(key);
 }
 
-/// Gives a damaged entry the backup's copy when that reads, and otherwise deletes it. The damaged value is kept.
-void Mend(const std::string& key, const Form& form) {
-  Store& store = TheStore();
-  const Value damaged = store.entries.at(key);
-  const std::string brokenKey = key + std::string(kBrokenSuffix);
-  LogWarning("The saved entry \"{}\" cannot be read (it is not in its form); it is kept as \"{}\"", key, brokenKey);
-  Set(brokenKey, TextOf(damaged));
-  const auto copy = store.backup.find(key);
-  if (copy != store.backup.end() && copy->second != damaged && ReadsAs(form, copy->second)) {
-    Set(key, copy->second);
-    Report(Notice::EntryRestored);
-    LogWarning("The saved entry \"{}\" was taken from the backup", key);
-    return;
-  }
-  LogWarning("Nor does the backup's \"{}\" read; it starts again", key);
-  DeleteKey(key);
-  Report(Notice::EntryReset);
-}
-
 template <class T>
 const T* Find(std::string_view key) {
   auto entry = All().find(key);
   if (entry == All().end()) return nullptr;
-  if (const Form* form = FormOf(key, false); form && form->mendedOnRead && !ReadsAs(*form, entry->second)) {
-    Mend(entry->first, *form);
+  if (const Form* form = FormOf(key, false); form && form->mendedOnRead && !form->Accepts(entry->second)) {
+    Mend(key, "not in its form", [form](const Value& copy) { return form->Accepts(copy); });
     entry = All().find(key);
     if (entry == All().end()) return nullptr;
   }
@@ -180,42 +116,58 @@ void SetAside(const std::string& path) {
   }
 }
 
-/// False when the file was damaged, or could not be opened while `replaceable`; it has then been set aside, and
-/// `unopened` says which. With `expected`, a blank file counts as damaged.
-bool TryLoad(const std::string& path, bool expected, bool replaceable = false, bool* unopened = nullptr) {
+/// Opens the store at `path` into the store in memory; the error when it cannot be used. With `expected`, a blank file
+/// counts as damaged.
+std::optional<StoreError> Load(const std::string& path, bool expected) {
   Store& store = TheStore();
   try {
     store.file.emplace(path);
-    if (expected && store.file->wasBlank()) throw DamagedFile(fmt::format("the saved game {} is blank", path));
+    if (expected && store.file->wasBlank()) throw StoreError(fmt::format("the saved game {} is blank", path), kDamaged);
     store.entries = store.file->ReadAll();
-    return true;
-  } catch (const DamagedFile& damage) {
-    LogWarning("{}; setting it aside", damage.what());
-  } catch (const std::runtime_error& error) {
-    // A full disk leaves the store whole: set aside, it would give way to the older backup once there is room again.
-    if (const auto* blocked = dynamic_cast<const WriteBlocked*>(&error);
-        blocked && blocked->cause == Notice::DiskFull) {
-      store.file.reset();
-      throw std::runtime_error(fmt::format(
-          "the disk is full, so the saved game {} cannot be opened; free some space and start again", path));
-    }
-    if (!replaceable) throw;
-    LogWarning("{}; setting it aside", error.what());
-    if (unopened) *unopened = true;
+    return std::nullopt;
+  } catch (const StoreError& error) {
+    store.file.reset();
+    store.entries.clear();
+    return error;
+  } catch (const std::filesystem::filesystem_error& error) {
+    store.file.reset();
+    store.entries.clear();
+    return StoreError(error.what(), kOther);
   }
-  store.file.reset();
-  SetAside(path);
-  return false;
 }
 
-/// The entries of the backup, or none when it is missing or does not read. The file is left as it is.
-Entries ReadBackup(const std::string& backup) {
-  if (!files::Exists(backup)) return {};
+/// Why the file at `path` cannot be opened before anything is tried: none when there is a file to try.
+std::optional<StoreError> Presence(const std::string& folder, const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0) {
+    if (S_ISREG(status.st_mode)) return std::nullopt;
+    return StoreError(fmt::format("something other than a saved game is at {}", path), kMissing);
+  }
+  const int error = errno;
+  const std::string problem = fmt::format("cannot look for the saved game {}: {}", path, std::strerror(error));
+  if (error == EACCES) return StoreError(problem, kUnreadable);
+  if (error == ENOENT || error == ENOTDIR) {
+    struct stat holder {};
+    if (stat(folder.c_str(), &holder) != 0 || !S_ISDIR(holder.st_mode)) return StoreError(problem, kFolderRemoved);
+    return StoreError(fmt::format("the saved game {} is missing", path), kMissing);
+  }
+  return StoreError(problem, kOther);
+}
+
+struct Backup {
+  Entries entries;
+  /// Why it does not read; none when it does.
+  std::optional<Cause> cause;
+};
+
+/// The entries of the backup. The file is left as it is.
+Backup ReadBackup(const std::string& folder, const std::string& backup) {
+  if (const std::optional<StoreError> absent = Presence(folder, backup)) return {{}, absent->cause};
   try {
-    return PrefsFile(backup, PrefsFile::Access::kReadOnly).ReadAll();
-  } catch (const std::runtime_error& error) {
+    return {PrefsFile(backup, PrefsFile::Access::kReadOnly).ReadAll(), std::nullopt};
+  } catch (const StoreError& error) {
     LogWarning("the backup cannot be read: {}", error.what());
-    return {};
+    return {{}, error.cause};
   }
 }
 
@@ -225,7 +177,10 @@ bool Recover(const std::string& path, const std::string& backup) {
   if (files::Exists(backup)) {
     try {
       files::Write(path, files::Read(backup));
-      if (TryLoad(path, true)) return true;
+      const std::optional<StoreError> trouble = Load(path, true);
+      if (!trouble) return true;
+      LogWarning("{}; setting it aside", trouble->what());
+      SetAside(path);
     } catch (const std::runtime_error& error) {
       LogWarning("the backup cannot take the store's place: {}", error.what());
     }
@@ -234,10 +189,17 @@ bool Recover(const std::string& path, const std::string& backup) {
   return false;
 }
 
+/// Refuses the start as the row of the cause says, leaving the file at `path` as it is.
+[[noreturn]] void Refuse(const CauseRow& row, const std::string& path) {
+  TheStore().file.reset();
+  throw std::runtime_error(fmt::format(fmt::runtime(row.refusal), path));
+}
+
 /// What stands in the way of writing the store that SQLite does not see: it goes on writing into a file that has been
 /// removed, and into one whose folder was made read-only, for as long as it holds them open.
 std::optional<Notice> Obstacle(const Store& store) {
-  if (!store.file) return std::nullopt;
+  if (store.path.empty()) return std::nullopt;   // in memory only
+  if (!store.file) return Notice::StoreRemoved;  // and not yet made anew
   if (IdentityOf(store.path) != store.identity) return Notice::StoreRemoved;
   if (access(store.folder.c_str(), W_OK) != 0 || access(store.path.c_str(), W_OK) != 0) return Notice::FolderReadOnly;
   return std::nullopt;
@@ -247,11 +209,30 @@ std::optional<Notice> Obstacle(const Store& store) {
 void Remake(Store& store) {
   store.file.reset();
   files::CreateFolder(store.folder);
-  data_folder::Relock();  // a second copy is refused on the new folder as on the old
-  SetAside(store.path);   // whatever has taken its name since
+  // A second copy is refused on the new folder as on the old; one that got there first keeps it. Nothing is set aside
+  // in a folder that is not held.
+  switch (data_folder::Relock()) {
+    case data_folder::Hold::kHeld:
+      break;
+    case data_folder::Hold::kTaken:
+      store.yielded = true;
+      lasting::Stop();
+      throw StoreError(fmt::format("another copy of the game now holds {}; nothing is saved there", store.folder),
+                       kFolderTaken);
+    case data_folder::Hold::kOutOfReach:
+      throw StoreError(fmt::format("the data folder {} made anew cannot be held", store.folder), kReadOnly);
+  }
+  SetAside(store.path);  // whatever has taken its name since
   store.file.emplace(store.path);
   store.identity = IdentityOf(store.path);
   for (const auto& [key, value] : store.entries) store.changedKeys.insert(key);
+}
+
+/// Takes back a notice that was told before what it tells of was done, for what happened in the end.
+void Retell(Notice told, Notice happened) {
+  std::erase(TheStore().notices, told);
+  lasting::Seen(told);
+  Report(happened);
 }
 
 void Trouble(Store& store, Notice cause, std::string_view problem) {
@@ -303,29 +284,39 @@ const Entries& All() { return TheStore().entries; }
 void Open(const std::string& folder) {
   Close();
   Store& store = TheStore();
+  store.notices = lasting::Open(folder);
   const std::string path = folder + "/prefs.db";
   const std::string backup = folder + "/prefs.backup.db";
-  const bool backupReads = !ReadBackup(backup).empty();
+  const bool backedUp = files::Exists(backup);
+  std::optional<StoreError> trouble = Presence(folder, path);
+  if (!trouble) trouble = Load(path, backedUp);
   bool fresh = false;
-  // A missing store beside a backup that does not read is no first start either: the player is told, and the backup's
-  // bytes are kept beside the new store rather than replaced by its first backup.
-  if (!files::Exists(path) && files::Exists(backup)) {
-    LogWarning("the saved game {} is missing; its backup takes its place", path);
-    SetAside(path);  // a journal left behind by the missing store, or whatever else has its name
-    fresh = !Recover(path, backup);
-    store.notices.push_back(fresh ? Notice::MissingAfresh : Notice::MissingRestored);
-  } else if (bool unopened = false;
-             !TryLoad(path, files::Exists(path) && files::Exists(backup), backupReads, &unopened)) {
-    fresh = !Recover(path, backup);
-    store.notices.push_back(fresh      ? Notice::StartedAfresh
-                            : unopened ? Notice::MissingRestored
-                                       : Notice::BackupRestored);
+  if (trouble) {
+    LogWarning("{}", trouble->what());
+    const CauseRow& row = RowOf(trouble->cause);
+    if (row.atStart == AtStart::kKeepAndRefuse) Refuse(row, path);
+    // The backup is looked at before anything is moved: one that cannot be read for a cause that refuses keeps both.
+    const std::optional<Cause> cause = ReadBackup(folder, backup).cause;
+    if (cause && RowOf(*cause).atStart == AtStart::kKeepAndRefuse) Refuse(RowOf(*cause), backup);
+    const bool firstStart = row.atStart == AtStart::kRestoreMissing && !backedUp;
+    // Told before anything is moved, so that a start killed on the way still leaves its notice.
+    const Notice told = cause ? *row.afresh : *row.restored;
+    if (!firstStart) Report(told);
+    SetAside(path);  // the damaged store, or a journal left behind by a missing one, or whatever else has its name
+    if (firstStart) {
+      store.file.emplace(path);  // nothing to tell
+      fresh = true;
+    } else {
+      // A store begun afresh beside a backup that does not read keeps the backup's bytes rather than replaces them.
+      fresh = !Recover(path, backup);
+      if (const Notice happened = fresh ? *row.afresh : *row.restored; happened != told) Retell(told, happened);
+    }
   }
   store.folder = folder;
   store.path = path;
   store.identity = IdentityOf(path);
   // Kept before it is replaced, for entries of this store that turn out to be damaged.
-  store.backup = ReadBackup(backup);
+  store.backup = ReadBackup(folder, backup).entries;
   // A store with no entries, or one begun afresh beside a backup, is never a better start to come back to.
   if (store.entries.empty() || (fresh && files::Exists(backup))) return;
   try {
@@ -347,18 +338,19 @@ bool Save() {
   Store& store = TheStore();
   std::optional<Notice> obstacle;
   try {
+    if (store.yielded) throw StoreError("another copy of the game holds the data folder", kFolderTaken);
     obstacle = Obstacle(store);
     if (obstacle == Notice::StoreRemoved) {
       if (!store.removalTold) {
         store.removalTold = true;
-        throw WriteBlocked("the saved game was removed", *obstacle);
+        throw StoreError("the saved game was removed", kMissing);
       }
       Remake(store);  // from the next try on, once the player has been told
       obstacle.reset();
     }
     if (store.file && !store.changedKeys.empty()) store.file->Write(store.entries, store.changedKeys);
-  } catch (const WriteBlocked& blocked) {
-    Trouble(store, blocked.cause, blocked.what());
+  } catch (const StoreError& error) {
+    Trouble(store, RowOf(error.cause).whileWriting, error.what());
     return false;
   } catch (const std::runtime_error& error) {
     Trouble(store, Notice::WriteFailed, error.what());
@@ -377,59 +369,7 @@ bool Save() {
 
 void Close() {
   Save();
-  TheStore() = Store();
-}
-
-Form WholeNumber() { return {Form::Kind::kWholeNumber, {}}; }
-
-Form Flag() {
-  return {Form::Kind::kWholeNumber, [](const Value& value) {
-            const int number = std::get<int>(value);
-            return number == 0 || number == 1;
-          }};
-}
-
-Form Fraction() { return {Form::Kind::kFraction, {}}; }
-
-Form Text(std::function<bool(std::string_view text)> shape) {
-  return {Form::Kind::kText,
-          [shape = std::move(shape)](const Value& value) { return shape(std::get<std::string>(value)); }};
-}
-
-bool Declare(std::string key, Form form) {
-  TheForms().byKey.insert_or_assign(std::move(key), std::move(form));
-  return true;
-}
-
-bool DeclareEach(std::initializer_list<std::string_view> keys, const Form& form) {
-  for (const std::string_view key : keys) Declare(std::string(key), form);
-  return true;
-}
-
-bool DeclarePrefix(std::string prefix, Form form) {
-  TheForms().byPrefix.emplace_back(std::move(prefix), std::move(form));
-  return true;
-}
-
-bool DeclareMatching(std::function<bool(std::string_view key)> matches, Form form) {
-  TheForms().byMatch.emplace_back(std::move(matches), std::move(form));
-  return true;
-}
-
-bool Declare(std::function<std::string()> name, Form form) {
-  TheForms().byName.emplace_back(std::move(name), std::move(form));
-  return true;
-}
-
-bool Reads(std::string_view key, const Value& value) {
-  const Form* form = FormOf(key, true);
-  return !form || ReadsAs(*form, value);
-}
-
-std::string TextOf(const Value& value) {
-  if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
-  if (const float* fraction = std::get_if<float>(&value)) return FloatText(*fraction);
-  return std::get<std::string>(value);
+  Forget();
 }
 
 std::optional<Value> FromBackup(std::string_view key) {
@@ -439,12 +379,14 @@ std::optional<Value> FromBackup(std::string_view key) {
 
 bool IsWriteFailure(Notice notice) {
   return notice == Notice::WriteFailed || notice == Notice::DiskFull || notice == Notice::FolderReadOnly ||
-         notice == Notice::StoreRemoved;
+         notice == Notice::StoreRemoved || notice == Notice::FolderTaken;
 }
 
 void Report(Notice notice) {
   std::deque<Notice>& notices = TheStore().notices;
-  if (std::ranges::find(notices, notice) == notices.end()) notices.push_back(notice);
+  if (std::ranges::find(notices, notice) != notices.end()) return;
+  notices.push_back(notice);
+  lasting::Keep(notice);
 }
 
 std::optional<Notice> TakeNotice() {
@@ -454,5 +396,7 @@ std::optional<Notice> TakeNotice() {
   notices.pop_front();
   return notice;
 }
+
+void Seen(Notice notice) { lasting::Seen(notice); }
 
 }  // namespace engine::prefs

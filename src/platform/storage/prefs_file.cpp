@@ -1,7 +1,9 @@
 #include "platform/storage/prefs_file.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +14,23 @@
 #include "platform/storage/files.h"
 
 namespace engine::prefs {
+namespace {
+
+/// Which cause a failure is, from SQLite's code and the system's error on the file at `path`.
+Cause CauseOf(int code, int error, const std::string& path) {
+  const int primary = code & 0xff;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR) return Cause::kDamaged;
+  // A full disk, a file that may not grow and a quota all leave no room for what is to be written.
+  if (primary == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT) return Cause::kDiskFull;
+  // Refused the file itself, as opposed to opened but not let write it or its journal.
+  const bool denied = error == EACCES || error == EPERM;
+  if (denied && faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 && errno != ENOENT) return Cause::kUnreadable;
+  if (primary == SQLITE_READONLY || error == EROFS || denied) return Cause::kReadOnly;
+  if (error == ENOENT) return Cause::kFolderRemoved;
+  return Cause::kOther;
+}
+
+}  // namespace
 
 class PrefsFile::Statement {
  public:
@@ -80,6 +99,8 @@ PrefsFile::PrefsFile(std::string filePath, Access access)
   const int code = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
   database.reset(handle);
   if (code != SQLITE_OK) Fail(code);
+  // SQLite opens a file that it may not write for reading only, and would fail only once there is something to save.
+  if (access == Access::kWrite && sqlite3_db_readonly(handle, "main") == 1) Fail(SQLITE_READONLY);
 
   // Closing a damaged file must leave it exactly as it was found.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -155,16 +176,7 @@ void PrefsFile::Fail(int code) const {
   const int error = database ? sqlite3_system_errno(database.get()) : 0;
   const std::string message = fmt::format("cannot use the saved game {}: {}{}", path, sqlite3_errstr(code),
                                           error != 0 ? fmt::format(" ({})", std::strerror(error)) : "");
-  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) throw DamagedFile(message);
-  // A full disk, a file that may not grow and a quota all leave no room for what is to be written.
-  if ((code & 0xff) == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT) {
-    throw WriteBlocked(message, Notice::DiskFull);
-  }
-  if ((code & 0xff) == SQLITE_READONLY || error == EROFS || error == EACCES || error == EPERM) {
-    throw WriteBlocked(message, Notice::FolderReadOnly);
-  }
-  if (error == ENOENT) throw WriteBlocked(message, Notice::StoreRemoved);
-  throw std::runtime_error(message);
+  throw StoreError(message, CauseOf(code, error, path));
 }
 
 }  // namespace engine::prefs

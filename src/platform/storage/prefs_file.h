@@ -2,28 +2,16 @@
 
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <string>
 
 #include "platform/storage/prefs.h"
+#include "platform/storage/store_causes.h"
 
 struct sqlite3;
 
 namespace engine::prefs {
 
-/// The file is not a preferences store any more, as opposed to being out of reach for now.
-struct DamagedFile : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-/// The file cannot be written for now, for a cause the player can be told of.
-struct WriteBlocked : std::runtime_error {
-  WriteBlocked(const std::string& message, Notice cause) : std::runtime_error(message), cause(cause) {}
-  Notice cause;  ///< DiskFull, FolderReadOnly or StoreRemoved
-};
-
-/// The SQLite file behind the preferences. Every operation throws DamagedFile, WriteBlocked or std::runtime_error when
-/// it fails.
+/// The SQLite file behind the preferences. Every operation throws StoreError, with its cause, when it fails.
 class PrefsFile {
  public:
   enum class Access { kWrite, kReadOnly };

@@ -34,16 +34,17 @@ bool AreDates(std::string_view text) {
 }
 
 /// The entries of a subscription are named after its package; a status is one only beside the dates of the same.
-const bool kFormsDeclared =
-    prefs::DeclareMatching([](std::string_view key) { return key.ends_with(kDatesSuffix); }, prefs::Text(AreDates)) &&
-    prefs::DeclareMatching([](std::string_view key) { return key.ends_with(kCountSuffix); }, prefs::WholeNumber()) &&
-    prefs::DeclareMatching(
-        [](std::string_view key) {
-          return key.ends_with(kStatusSuffix) &&
-                 prefs::HasKey(std::string(key.substr(0, key.size() - kStatusSuffix.size())) +
-                               std::string(kDatesSuffix));
-        },
-        prefs::WholeNumber());
+const bool kFormsDeclared = prefs::DeclareMatching([](std::string_view key) { return key.ends_with(kDatesSuffix); },
+                                                   prefs::Text(AreDates), "sub_sample_date") &&
+                            prefs::DeclareMatching([](std::string_view key) { return key.ends_with(kCountSuffix); },
+                                                   prefs::WholeNumber(), "sub_sample_countRcv") &&
+                            prefs::DeclareMatching(
+                                [](std::string_view key) {
+                                  return key.ends_with(kStatusSuffix) &&
+                                         prefs::HasKey(std::string(key.substr(0, key.size() - kStatusSuffix.size())) +
+                                                       std::string(kDatesSuffix));
+                                },
+                                prefs::WholeNumber(), "sub_sample_status");
 
 /// A subscription first heard of from the store counts its past days as handled.
 void Adopt(SubResultOb& sub) {

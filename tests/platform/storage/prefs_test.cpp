@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sqlite3.h>
@@ -12,13 +13,17 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/scene/scene.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/prefs_file.h"
+#include "platform/storage/store_causes.h"
 
 namespace engine {
 namespace {
@@ -26,6 +31,7 @@ namespace {
 using data_folder::PathOf;
 
 constexpr uid_t kNobody = 65534;
+constexpr int kNeedsAnotherUser = 77;
 using prefs::Notice;
 
 void Restart() { prefs::Open(data_folder::Path()); }
@@ -140,6 +146,7 @@ TEST(Prefs, AMissingOrUnopenableStoreComesBackFromItsBackup) {
     Restart();
     EXPECT_EQ(prefs::GetInt("gold"), 10) << directory;
     EXPECT_EQ(prefs::TakeNotice(), Notice::MissingRestored);
+    prefs::Seen(Notice::MissingRestored);
     prefs::SetInt("gold", 30);
     Restart();  // the backup of this start is the restored store, not a blank one
     EXPECT_EQ(prefs::GetInt("gold"), 30);
@@ -152,41 +159,146 @@ TEST(Prefs, AMissingOrUnopenableStoreComesBackFromItsBackup) {
   }
 }
 
-// A store that is there but cannot be opened is no damaged one, and the player is told so.
-TEST(Prefs, AStoreThatCannotBeOpenedIsSaidToBeAndComesBackFromItsBackup) {
-  const std::string folder = PathOf("closed");
-  std::filesystem::create_directory(folder);
-  for (const int gold : {10, 20}) {
-    prefs::Open(folder);
-    prefs::SetInt("gold", gold);
-  }
-  prefs::Close();
-  // Permissions do not bind root, so a child process gives them up.
+/// Runs `body` in a child process as a user whom permissions bind, for whom the files of `folder` are their own: a
+/// test run as root gives root up. Skips the test where that cannot be done.
+template <class Body>
+void AsAPlayer(const std::string& folder, Body body) {
   const bool root = geteuid() == 0;
   if (root) {
     std::filesystem::permissions(data_folder::Path(), std::filesystem::perms::owner_all |
                                                           std::filesystem::perms::group_exec |
                                                           std::filesystem::perms::others_exec);
-    for (const std::string& path : {folder, folder + "/prefs.db", folder + "/prefs.backup.db"}) {
-      ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      ASSERT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
     }
   }
-  std::filesystem::permissions(folder + "/prefs.db", std::filesystem::perms::none);
+  const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+  const int earlier = result.total_part_count();
   const pid_t child = fork();
   if (child == 0) {
-    if (root && setuid(kNobody) != 0) _exit(77);
-    prefs::Open(folder);
-    EXPECT_EQ(prefs::GetInt("gold"), 10);
-    EXPECT_EQ(prefs::TakeNotice(), Notice::MissingRestored);
-    EXPECT_FALSE(prefs::TakeNotice());
-    prefs::Close();
-    _exit(testing::Test::HasFailure() ? 1 : 0);
+    if (root && (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+                 setresuid(kNobody, kNobody, kNobody) != 0)) {
+      _exit(kNeedsAnotherUser);
+    }
+    body();
+    for (int part = earlier; part < result.total_part_count(); ++part) {
+      if (result.GetTestPartResult(part).failed()) _exit(1);
+    }
+    _exit(0);
   }
   int status = 0;
   waitpid(child, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no other user to give up root for";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_TRUE(files::Exists(folder + "/prefs.db.damaged-1"));
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kNeedsAnotherUser)
+    GTEST_SKIP() << "no other user to give root up for";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the player's start went wrong";
+}
+
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+/// Each cause at a start does what its row in the table says, as the player who owns the saves: a store that is whole
+/// but cannot be used now is kept, and the start refused in the row's words; none gives way to the older backup.
+TEST(Prefs, EachCauseAtAStartDoesWhatItsRow) {
+  using prefs::Cause;
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& folder)> spoil;
+    Cause cause;
+    const char* refused;  ///< The file named in the refusal.
+    std::function<void(const std::string& folder)> undo;
+    int gold;                    ///< Once undone: 20 from the store, 10 from the backup.
+    std::optional<Notice> told;  ///< At the start after the undoing.
+  };
+  const auto chmod = [](const char* name, fs::perms perms) {
+    return [=](const std::string& folder) { fs::permissions(name[0] ? folder + "/" + name : folder, perms); };
+  };
+  const auto damage = [](const std::string& folder) { files::Write(folder + "/prefs.db", "no database at all"); };
+  const auto remove = [](const std::string& folder) { fs::remove(folder + "/prefs.db"); };
+  const auto nothing = [](const std::string&) {};
+  const fs::perms usual = fs::perms::owner_read | fs::perms::owner_write;
+  const fs::perms folderUsual = fs::perms::owner_all;
+  const std::vector<Case> cases{
+      {"closed store", chmod("prefs.db", fs::perms::none), Cause::kUnreadable, "prefs.db", chmod("prefs.db", usual), 20,
+       std::nullopt},
+      {"read-only store", chmod("prefs.db", fs::perms::owner_read), Cause::kReadOnly, "prefs.db",
+       chmod("prefs.db", usual), 20, std::nullopt},
+      {"closed folder", chmod("", fs::perms::none), Cause::kUnreadable, "prefs.db", chmod("", folderUsual), 20,
+       std::nullopt},
+      {"read-only folder", chmod("", fs::perms::owner_read | fs::perms::owner_exec), Cause::kReadOnly, "prefs.db",
+       chmod("", folderUsual), 20, std::nullopt},
+      {"damaged store, closed backup",
+       [&](const std::string& folder) {
+         damage(folder);
+         chmod("prefs.backup.db", fs::perms::none)(folder);
+       },
+       Cause::kUnreadable, "prefs.backup.db", chmod("prefs.backup.db", usual), 10, Notice::BackupRestored},
+      {"missing store, closed backup",
+       [&](const std::string& folder) {
+         remove(folder);
+         chmod("prefs.backup.db", fs::perms::none)(folder);
+       },
+       Cause::kUnreadable, "prefs.backup.db", chmod("prefs.backup.db", usual), 10, Notice::MissingRestored},
+      {"damaged store", damage, Cause::kDamaged, nullptr, nothing, 10, std::nullopt},
+      {"missing store", remove, Cause::kMissing, nullptr, nothing, 10, std::nullopt},
+  };
+  for (std::size_t index = 0; index < cases.size(); ++index) {
+    const Case& trial = cases[index];
+    SCOPED_TRACE(trial.what);
+    const std::string folder = PathOf(fmt::format("saves{}", index));
+    fs::create_directory(folder);
+    for (const int gold : {10, 20}) {
+      prefs::Open(folder);
+      prefs::SetInt("gold", gold);
+    }
+    prefs::Close();
+    trial.spoil(folder);
+    const std::set<std::string> before = NamesIn(folder);
+    AsAPlayer(folder, [&] {
+      const prefs::CauseRow& row = prefs::RowOf(trial.cause);
+      if (trial.refused) {
+        ASSERT_EQ(row.atStart, prefs::AtStart::kKeepAndRefuse);
+        try {
+          prefs::Open(folder);
+          ADD_FAILURE() << "the start went on";
+        } catch (const std::runtime_error& error) {
+          EXPECT_EQ(error.what(), fmt::format(fmt::runtime(row.refusal), folder + "/" + trial.refused));
+        }
+        return;
+      }
+      prefs::Open(folder);
+      EXPECT_EQ(prefs::GetInt("gold"), trial.gold);
+      EXPECT_EQ(prefs::TakeNotice(), row.restored);
+      if (row.restored) prefs::Seen(*row.restored);
+      prefs::Close();
+    });
+    if (trial.refused) {
+      EXPECT_EQ(NamesIn(folder), before) << "a refused start moved a file";
+    }
+    // Once the player has mended what the refusal asked, the store is as it was.
+    trial.undo(folder);
+    prefs::Open(folder);
+    EXPECT_EQ(prefs::GetInt("gold"), trial.gold);
+    EXPECT_EQ(prefs::TakeNotice(), trial.told);
+    EXPECT_FALSE(prefs::TakeNotice());
+    prefs::Close();
+  }
+}
+
+TEST(Prefs, AStartOnAFolderThatIsGoneIsRefused) {
+  const std::string folder = PathOf("never_made");
+  try {
+    prefs::Open(folder);
+    ADD_FAILURE() << "the start went on";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(error.what(),
+              fmt::format(fmt::runtime(prefs::RowOf(prefs::Cause::kFolderRemoved).refusal), folder + "/prefs.db"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 // A store gone missing beside a backup that no longer reads is no first start: the player hears of it, and the backup's
@@ -198,6 +310,7 @@ TEST(Prefs, AMissingStoreBesideADamagedBackupIsToldAndTheBackupKept) {
     files::Write(PathOf("prefs.backup.db"), damaged);
     Restart();
     EXPECT_EQ(prefs::TakeNotice(), Notice::MissingAfresh) << damaged;
+    prefs::Seen(Notice::MissingAfresh);
     prefs::SetInt("gold", 1);
     Restart();
     EXPECT_EQ(prefs::GetInt("gold"), 1);
@@ -264,6 +377,7 @@ TEST(Prefs, ADamagedEntryThatStartsAgainIsGoneFromTheDiskToo) {
   Restart();
   EXPECT_EQ(prefs::GetInt(key, 7), 7);
   EXPECT_EQ(prefs::TakeNotice(), Notice::EntryReset);
+  prefs::Seen(Notice::EntryReset);
   Restart();
   EXPECT_FALSE(prefs::HasKey(key));
   EXPECT_FALSE(prefs::TakeNotice());

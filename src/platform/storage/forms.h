@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+/// The forms in which entries are kept. Each owner declares the forms of its entries beside the code that reads them,
+/// while the program is set up; an entry that does not read in its form is damaged, and Mend is the one way it is
+/// mended, whatever its form.
+namespace engine::prefs {
+
+/// What an entry holds.
+using Value = std::variant<int, float, std::string>;
+
+/// The form in which an entry's owner keeps it.
+struct Form {
+  enum class Kind { kWholeNumber, kFraction, kText };
+
+  Kind kind;
+  /// What a value of that kind must hold besides, such as 0 or 1 for a flag; none takes any. A text form is asked
+  /// about the empty text as about any other: it reads only where the form says so.
+  std::function<bool(const Value& value)> holds;
+  /// Whether the getters mend the entry when it is damaged. Owners that read it as more than a plain value (a record,
+  /// a cipher text) mend it where they read it, with Mend, so that the log says what did not read.
+  bool mendedOnRead = true;
+
+  /// Whether the value reads in this form.
+  bool Accepts(const Value& value) const;
+};
+
+/// Any int.
+Form WholeNumber();
+/// An int of 0 or 1.
+Form Flag();
+/// Any float that is a number.
+Form Fraction();
+/// A text that `shape` accepts, the empty text included when `shape` accepts it.
+Form Text(std::function<bool(std::string_view text)> shape);
+/// Any text at all, the empty one too: for entries that hold whatever they were last given.
+Form AnyText();
+
+/// Declares the form of the entry `key`. Declaring it again replaces the form.
+bool Declare(std::string key, Form form);
+/// Declares the same form for each of the keys.
+bool DeclareEach(std::initializer_list<std::string_view> keys, const Form& form);
+/// Declares the form of every entry whose key begins with `prefix` and has no form of its own; of several such
+/// prefixes, the longest holds.
+bool DeclarePrefix(std::string prefix, Form form);
+/// Declares the form of every entry whose key `matches` accepts and that has no form by its key or a prefix. `sample`
+/// is one such key, for those that list the declared forms.
+bool DeclareMatching(std::function<bool(std::string_view key)> matches, Form form, std::string sample);
+/// For an entry whose name can only be known once the settings are read.
+bool Declare(std::function<std::string()> name, Form form);
+
+/// The declared form of the entry, if any. Names that depend on the settings are only asked when `named`.
+const Form* FormOf(std::string_view key, bool named = true);
+
+/// Whether the entry reads in its declared form; true for one that has none.
+bool Reads(std::string_view key, const Value& value);
+
+/// One declaration, as those that list the forms see it.
+struct Declared {
+  enum class By { kKey, kPrefix, kMatching, kNamed };
+  By by;
+  /// The key, the prefix, a sample key that matches, or the name as it is now.
+  std::string key;
+  Form::Kind kind;
+};
+/// Every declaration, in the order of the lookup: by key, by prefix, by match, by name.
+std::vector<Declared> AllDeclared();
+
+/// The value as text, as it is kept when it turns out to be damaged.
+std::string TextOf(const Value& value);
+
+/// Mends the entry `key`, whose value does not read: the value is kept as text under `shownAs` (the key when empty)
+/// plus ".broken"; the backup's copy takes its place when that differs and `accepts` it, and otherwise the entry is
+/// deleted, to start again. The player is told either way, and the log says `problem`. Gives the copy taken, if any.
+std::optional<Value> Mend(std::string_view key, std::string_view problem,
+                          const std::function<bool(const Value& copy)>& accepts, std::string_view shownAs = {});
+
+/// The name under which a damaged entry's value is kept.
+std::string BrokenKey(std::string_view key);
+
+}  // namespace engine::prefs

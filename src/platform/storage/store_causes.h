@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/prefs.h"
+
+/// What becomes of the store for each cause that keeps it from being read or written. A start and a write both follow
+/// this one table; nothing else decides it.
+namespace engine::prefs {
+
+/// Why the store, or its backup, cannot be used as it is.
+enum class Cause {
+  kMissing,        ///< No file by its name, or something other than a file in its place.
+  kUnreadable,     ///< There, but its permissions, or its folder's, keep the game from opening it.
+  kDamaged,        ///< Not a database, or one that does not hold together.
+  kDiskFull,       ///< No room for what is to be written.
+  kReadOnly,       ///< It can be read, but it or its folder may not be written.
+  kFolderRemoved,  ///< Its folder is gone.
+  kFolderTaken,    ///< Another copy of the game holds the folder that has its folder's name now.
+  kOther,          ///< A failure of no cause above.
+};
+
+/// What a start does with a store that cannot be used as it is.
+enum class AtStart {
+  /// The backup takes the empty place. Without a backup that reads, a store begins afresh; with no backup at all, it
+  /// is a first start.
+  kRestoreMissing,
+  /// The store is moved to a name of its own, and the backup takes its place. Without one that reads, a store begins
+  /// afresh.
+  kSetAsideAndRestore,
+  /// The store is left as it is, and the start refused with what to do: a whole store must never give way to an
+  /// older backup.
+  kKeepAndRefuse,
+};
+
+struct CauseRow {
+  Cause cause;
+  AtStart atStart;
+  /// Told at a start when the backup came back, and when none that reads did.
+  std::optional<Notice> restored, afresh;
+  /// Told while the game plays, when a write fails for this cause.
+  Notice whileWriting;
+  /// For a refused start: what the player reads, with "{}" for the file.
+  std::string_view refusal;
+};
+
+/// The row of the cause.
+const CauseRow& RowOf(Cause cause);
+
+/// The store, or its backup, cannot be used, and why.
+struct StoreError : std::runtime_error {
+  StoreError(const std::string& message, Cause cause) : std::runtime_error(message), cause(cause) {}
+  Cause cause;
+};
+
+}  // namespace engine::prefs

@@ -1,0 +1,120 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "data/data_manager.h"
+#include "data/data_test.h"
+#include "data/quests/quest_manager.h"
+
+namespace quillmar {
+namespace {
+
+/// A claim's mark, by what claims it and what reads it; true while the claim is open.
+struct Mark {
+  const char* key;
+  std::function<void()> claim;
+  std::function<bool()> isOpen;
+};
+
+const Mark kMarks[] = {
+    {"daily_gift_claim", [] { DataManager::SetDailyGiftClaim(true); }, [] { return !DataManager::isDailyGiftClaim(); }},
+    {"daily_quest_Claim_KILL_ENEMY_1", [] { QuestManager::Instance()->dailyQuestData[1].Claim(); },
+     [] { return QuestManager::Instance()->dailyQuestData[1].IsClaim(); }},
+    {"weekly_quest_Claim_KILL_ENEMY_1", [] { QuestManager::Instance()->weeklyQuestData[1].Claim(); },
+     [] { return QuestManager::Instance()->weeklyQuestData[1].IsClaim(); }},
+    {"daily_milestone_claim_1", [] { QuestManager::SetDailyMilestoneClaimState(1); },
+     [] { return QuestManager::GetDailyMilestoneClaimState(1); }},
+    {"weekly_milestone_claim_2", [] { QuestManager::SetWeeklyMilestoneClaimState(2); },
+     [] { return QuestManager::GetWeeklyMilestoneClaimState(2); }},
+};
+
+/// Starts on a folder of its own, whose store holds a backup from a start before any claim.
+class Claims : public DataTest {
+ protected:
+  Claims() : folder(testing::TempDir() + "quillmar_claims_" + std::to_string(getpid())) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    prefs::Open(folder);
+    Start();
+    DataManager::SetNewDay();
+    Restart();
+  }
+  ~Claims() override {
+    prefs::Close();
+    std::filesystem::remove_all(folder);
+  }
+
+  void Restart() {
+    engine::Scene::RunFrame();
+    prefs::Close();
+    prefs::Open(folder);
+    Start();
+  }
+
+  std::string folder;
+};
+
+// A damaged mark has no good copy in the backup, which is older than the claim, so the store's mend deletes it. The
+// claim was paid all the same, and must not open again; nor may a damaged mark of a claim never made stay shut.
+TEST_F(Claims, ADamagedMarkKeepsAPaidClaimClosed) {
+  const Mark& unclaimed = kMarks[4];
+  for (const Mark& mark : kMarks) {
+    if (&mark != &unclaimed) mark.claim();
+  }
+  engine::Scene::RunFrame();
+  for (const char* damage : {"claimed", "\x01\xfe\x80"}) {
+    SCOPED_TRACE(testing::PrintToString(damage));
+    for (const Mark& mark : kMarks) prefs::SetString(mark.key, damage);
+    Restart();
+    for (const Mark& mark : kMarks) {
+      EXPECT_EQ(mark.isOpen(), &mark == &unclaimed) << mark.key;
+      EXPECT_EQ(prefs::GetString(std::string(mark.key) + ".broken"), damage) << mark.key;
+    }
+    EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryReset);
+  }
+  EXPECT_FALSE(QuestManager::Instance()->HasDailyQuestActive());
+}
+
+// The backup's copy of a mark is the one of the start before the claim, which reads unclaimed.
+TEST_F(Claims, AMarkTakenFromAnOlderBackupKeepsAPaidClaimClosed) {
+  for (const Mark& mark : kMarks) mark.claim();
+  Restart();  // this start's backup holds the claims
+  for (const Mark& mark : kMarks) prefs::SetInt(mark.key, 0);
+  Restart();  // and so the next one's holds them open
+  for (const Mark& mark : kMarks) mark.claim();
+  engine::Scene::RunFrame();
+  for (const Mark& mark : kMarks) prefs::SetString(mark.key, "[]");
+  Restart();
+  for (const Mark& mark : kMarks) EXPECT_FALSE(mark.isOpen()) << mark.key;
+  EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
+}
+
+// Each period opens its claims again, damaged or not; the ledger of claims closes only the period it was made in.
+TEST_F(Claims, ANewDayOrWeekOpensTheClaimsAgain) {
+  for (const Mark& mark : kMarks) mark.claim();
+  engine::Scene::RunFrame();
+  wall_clock::Set(DateTime(2026, 3, 5, 9));  // a Thursday
+  DataManager::SetDailyGiftClaim(false);
+  QuestManager::Instance()->ResetDailyAllQuestProgress();
+  DataManager::SetNewDay();
+  EXPECT_TRUE(kMarks[0].isOpen() && kMarks[1].isOpen() && kMarks[3].isOpen());
+  EXPECT_FALSE(kMarks[2].isOpen() || kMarks[4].isOpen());
+
+  kMarks[0].claim();
+  engine::Scene::RunFrame();
+  for (const Mark& mark : kMarks) prefs::SetString(mark.key, "x");
+  Restart();
+  EXPECT_FALSE(kMarks[0].isOpen());
+  EXPECT_TRUE(kMarks[1].isOpen() && kMarks[3].isOpen());
+  EXPECT_FALSE(kMarks[2].isOpen() || kMarks[4].isOpen());  // the same week
+
+  wall_clock::Set(DateTime(2026, 3, 10, 9));  // the Tuesday after
+  ASSERT_TRUE(DataManager::CheckNextWeek());
+  QuestManager::Instance()->ResetAllWeeklyQuestProgress();
+  DataManager::SetNewDay();
+  EXPECT_TRUE(kMarks[2].isOpen() && kMarks[4].isOpen());
+}
+
+}  // namespace
+}  // namespace quillmar
