@@ -550,7 +550,7 @@ def store_beside_backup(playtest, folder, store, backup):
             if store == "unreadable":
                 status = game.quit()
                 (data / "prefs.db").chmod(0o600)
-                demand(status == 1 and "prefs.db" in game.last_words(), "not refused",
+                demand(status == 1 and "permission" in game.last_words().lower(), "not refused",
                        f"a store that cannot be opened for its permissions: {game.last_words()}")
             else:
                 state = game.do("wait 3")
