@@ -1,5 +1,6 @@
 #include "standins/services/local_device.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "foundation/text/mutil_language.h"
@@ -14,16 +15,28 @@
 namespace quillmar {
 namespace {
 
-/// The device's id is made once; the notifications are a JSON list, as the game hands them over.
+/// The notifications as the game hands them over: a list of the hour and minute of each, the days it repeats on, and
+/// its title and message.
+bool AreNotifications(std::string_view text) {
+  try {
+    const engine::Json list = engine::Json::Parse(text);
+    return list.IsArray() && std::ranges::all_of(list.items(), [](const engine::Json& each) {
+             const auto has = [&each](std::string_view name, bool number) {
+               const engine::Json* field = each.IsObject() ? each.Find(name) : nullptr;
+               return field && (number ? field->IsNumber() : field->IsText());
+             };
+             return has("hour", true) && has("minus", true) && has("repeat", false) && has("titleNoti", false) &&
+                    has("msgNoti", false);
+           });
+  } catch (const engine::JsonError&) {
+    return false;
+  }
+}
+
+/// The device's id is made once, and never empty again.
 const bool kTextsDeclared =
     engine::prefs::Declare("standin_device_id", engine::prefs::Text([](std::string_view id) { return !id.empty(); })) &&
-    engine::prefs::Declare("standin_notifications", engine::prefs::Text([](std::string_view text) {
-                             try {
-                               return engine::Json::Parse(text).IsArray();
-                             } catch (const engine::JsonError&) {
-                               return false;
-                             }
-                           }));
+    engine::prefs::Declare("standin_notifications", engine::prefs::Text(AreNotifications));
 
 namespace prefs = engine::prefs;
 using engine::DateTime;
