@@ -140,4 +140,9 @@ std::string PathOf(std::string_view relativePath) {
   return fmt::format("{}{}{}", Path(), separator, relativePath);
 }
 
+std::string PathNow(const std::string& path) {
+  if (openedPath.empty() || !path.starts_with(openedPath + '/')) return path;
+  return PathOf(std::string_view(path).substr(openedPath.size()));
+}
+
 }  // namespace engine::data_folder

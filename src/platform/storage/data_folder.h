@@ -31,4 +31,8 @@ const std::string& Path();
 /// moved to; writing there fails when that folder was deleted. Only the store makes the folder anew, and holds it.
 std::string PathOf(std::string_view relativePath);
 
+/// A path that PathOf gave earlier, as PathOf gives it now, for what is written long after it was asked for. Any other
+/// path is given as it is.
+std::string PathNow(const std::string& path);
+
 }  // namespace engine::data_folder
