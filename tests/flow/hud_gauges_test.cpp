@@ -2,7 +2,10 @@
 
 #include "flow/hud/gauges.h"
 #include "flow/hud/progress_timmer.h"
+#include "platform/core/color.h"
 #include "platform/scene/prefab.h"
+#include "platform/scene/scene.h"
+#include "platform/tween/animator.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
@@ -35,6 +38,34 @@ TEST(HudGauges, HealthNeverShowsLessThanNothing) {
   EXPECT_FLOAT_EQ(health.object().Get<engine::Slider>()->Fraction(), 0.25f);
   health.UpdateHealth(-30);
   EXPECT_EQ(Shown(health), "HP: 0/800");
+}
+
+// The end of a battle hides the top bar, which may cut a refusal's shake short; the next battle shows it again.
+TEST(HudGauges, ACounterCutShortInItsRefusalComesBackPlain) {
+  engine::Object& bar = Prefab::Load("Hud/TopBar").Instantiate();
+  for (const char* counter : {"offlineInfor/Gold", "offlineInfor/Population"}) {
+    SCOPED_TRACE(counter);
+    engine::Object& pill = *bar.Find(counter);
+    const engine::Text& label = pill.Find("label")->Require<engine::Text>();
+    const engine::Vec2 rest = pill.anchoredPosition();
+    ASSERT_EQ(label.color, engine::kCream);
+
+    pill.Require<engine::Animator>().SetTrigger("NotEnough");
+    engine::Scene::RunFor(0.15f);
+    ASSERT_EQ(label.color, engine::kRed);
+    ASSERT_GT(std::abs(pill.anchoredPosition().x - rest.x), 1);
+    bar.SetActive(false);
+    engine::Scene::RunFor(1);
+    bar.SetActive(true);
+    engine::Scene::RunFrame();
+    EXPECT_EQ(label.color, engine::kCream);
+    EXPECT_NEAR(pill.anchoredPosition().x, rest.x, 1e-3);
+
+    pill.Require<engine::Animator>().SetTrigger("NotEnough");
+    engine::Scene::RunFor(1);
+    EXPECT_EQ(label.color, engine::kCream) << "a refusal played to its end";
+    EXPECT_NEAR(pill.anchoredPosition().x, rest.x, 1e-3);
+  }
 }
 
 }  // namespace

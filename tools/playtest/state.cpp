@@ -1,10 +1,15 @@
 #include "playtest/state.h"
 
+#include <fmt/core.h>
+
+#include <cmath>
+
 #include "data/audio/sound_manager.h"
 #include "data/economy/energy_manager.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/prefs/game_res.h"
 #include "foundation/screens/screen_manager.h"
+#include "platform/core/color.h"
 #include "platform/storage/forms.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/inspect.h"
@@ -89,6 +94,16 @@ Json Controls(const Session& session) {
   return controls;
 }
 
+/// A colour of the theme by its name, any other as "#rrggbb", with "aa" after it when it is not opaque.
+std::string ColorName(Color color) {
+  for (const char* name : {"ink", "cream", "gold", "slate", "blue", "red", "green", "white", "black", "clear"})
+    if (Color::Parse(name) == color) return name;
+  const auto channel = [](float value) { return static_cast<unsigned>(std::lround(Clamp01(value) * 255)); };
+  std::string hex = fmt::format("#{:02x}{:02x}{:02x}", channel(color.r), channel(color.g), channel(color.b));
+  if (color.a < 1) hex += fmt::format("{:02x}", channel(color.a));
+  return hex;
+}
+
 Json Texts(const Session& session) {
   Json texts = Json::Array();
   for (const auto& [text, box, overflows, size] : ui::VisibleTexts()) {
@@ -96,6 +111,7 @@ Json Texts(const Session& session) {
                                {"text", text->text()},
                                {"rect", PixelRect(session, box)},
                                {"size", std::round(size * kSizeSteps) / kSizeSteps},
+                               {"color", ColorName(text->color)},
                                {"overflows", overflows}}));
   }
   return texts;

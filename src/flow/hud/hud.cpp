@@ -69,6 +69,9 @@ void Hud::Initialized() {
   selectedUnit->SetActive(true);
   inventoryHud->SetActive(true);
   for (engine::Object* each : defaultActiveObjs) each->SetActive(true);
+  // A refusal of the last battle may have been cut short in its red.
+  goldAnimator->Play("Rest");
+  populationAnimator->Play("Rest");
 
   const GAME_TYPE mode = LevelRules::current->GetGameType();
   BtnShop->object().SetActive(mode != GAME_TYPE::RANKING);

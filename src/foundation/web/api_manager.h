@@ -12,8 +12,6 @@
 
 namespace Myapi {
 
-class BaseApi;
-
 /// The SDK's road to web servers. Every request returns at once and ends in exactly one callback, in a later frame.
 ///
 /// `timeout` is in seconds; 0 or less is the web layer's default. With `isgetCache` a cached body answers in place of
@@ -46,18 +44,6 @@ class ApiManager : public sdk::FirstInstance<ApiManager> {
   /// Empty when nothing is cached.
   static std::string getCache(const std::string& url);
   static void saveCache(const std::string& url, const std::string& dataurl);
-
-  /// The first registered request object of that class, or none.
-  template <class T>
-  T* checkApi() const {
-    for (BaseApi* api : listApi) {
-      if (auto* match = dynamic_cast<T*>(api)) return match;
-    }
-    return nullptr;
-  }
-
-  /// Request objects to use in place of those that SingleTonApi would make. They must last the whole run.
-  std::vector<BaseApi*> listApi;
 
  private:
   void Send(engine::WebRequest request, Result result, int timeout, bool isgetCache, bool isCache);

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "foundation/web/api_manager.h"
 #include "platform/core/fields.h"
+#include "platform/scene/scene.h"
 
 namespace Myapi {
 
@@ -40,11 +42,12 @@ class SingleTonApi : public BaseApi {
   /// Gets none when the request failed. The record lasts only for the call.
   using Callback = std::function<void(const TObj* reply)>;
 
+  /// The one request object of its class. It is made afresh after Scene::Clear, with no ids or callbacks left over.
   static T& Instance() {
-    static T* instance = ApiManager::Instance()->checkApi<T>();
-    if (instance) return *instance;
-    static T made;
-    return made;
+    static std::optional<T> made;
+    [[maybe_unused]] static const bool cleared = engine::Scene::WhenCleared([] { made.reset(); });
+    if (!made) made.emplace();
+    return *made;
   }
 
   /// Keeps the callback and returns the id to send the request under: `idRequest`, or the next that is still unused.
