@@ -176,6 +176,8 @@ TEST_F(Records, AnEmptyTextOrRecordIsDamageNotAbsence) {
   CampaignData::Load();
   for (int level = 1; level < 6; ++level) CampaignData::NextLevel();
   TeamManager::Instance()->UnlockEquipment(UnitType::GIANT, EquipmentType::HEAD, 2);
+  ShopData::BuyItem(Item::THE_ELITE, 3);
+  const std::string id = ProfileManager::Id();
   DataManager::SetLastDayLogin(today);
   DataManager::SetLastSpinTime(today);
   engine::Scene::RunFrame();
@@ -183,24 +185,36 @@ TEST_F(Records, AnEmptyTextOrRecordIsDamageNotAbsence) {
   prefs::Open(folder);  // the backup of this start holds them
   prefs::Close();
 
-  const std::vector<std::pair<std::string, std::string>> damage{{"campaign0", ""},      {"campaign0", "{}"},
-                                                                {"u_units_data", ""},   {"u_units_data", "[]"},
-                                                                {"last_spin_time", ""}, {"last_day_login", ""}};
-  for (const auto& [key, text] : damage) {
+  struct Damage {
+    std::string key, text, keptAs;
+  };
+  const std::string items = sdk::SPrefs::StoredName("items");
+  const std::vector<Damage> damage{{"campaign0", "", "campaign0"},
+                                   {"campaign0", "{}", "campaign0"},
+                                   {"u_units_data", "", "u_units_data"},
+                                   {"u_units_data", "[]", "u_units_data"},
+                                   {"last_spin_time", "", "last_spin_time"},
+                                   {"last_day_login", "", "last_day_login"},
+                                   {items, "", "items"},
+                                   {"u_id", "", "u_id"}};
+  for (const auto& [key, text, keptAs] : damage) {
     SCOPED_TRACE(key + " \"" + text + "\"");
     prefs::Open(folder);
     prefs::SetString(key, text);
     Start();
     CampaignData::level = 0;
     CampaignData::Load();
+    ReloadInventory();
     EXPECT_EQ(CampaignData::level, 6);
+    EXPECT_EQ(ShopData::GetNumberOfItemInInventory(Item::THE_ELITE), 3);
+    EXPECT_EQ(ProfileManager::Id(), id);
     EXPECT_TRUE(ownsSecondSkin());
     EXPECT_FALSE(DataManager::IsNewDay());
     EXPECT_FALSE(DataManager::IsFreeSpin());
-    EXPECT_EQ(prefs::GetString(key + ".broken", "none"), text);
+    EXPECT_EQ(prefs::GetString(keptAs + ".broken", "none"), text);
     EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
     EXPECT_FALSE(prefs::TakeNotice());
-    prefs::DeleteKey(key + ".broken");
+    prefs::DeleteKey(keptAs + ".broken");
     prefs::Close();
   }
   std::filesystem::remove_all(folder);

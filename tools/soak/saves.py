@@ -209,12 +209,13 @@ def forms_of(game):
 
 def toured(playtest, folder):
     """A start on the saves in `folder`, and a look at everything. Gives the state at the start, the state at the end
-    with the entries that do not read in their forms under "damaged", and whether the player was told of damage."""
+    with the game's list of forms and of the entries that do not read in theirs, and whether the player was told of
+    damage."""
     with Game(playtest, folder) as game:
         watched = Watched(game)
         first = watched.do("wait 1")
         tour(watched, random.Random(1))
-        last = {**watched.do("wait 1"), "damaged": forms_of(game)["damaged"]}
+        last = {**watched.do("wait 1"), **forms_of(game)}
         return first, last, watched.told, game.log()
 
 
@@ -264,8 +265,9 @@ def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
         now, then = last["prefs"].get(key), control["prefs"].get(key)
         demand(now in (as_read(garbage), then), "silent change", f"{key} became {brief(now)}, with no word")
         # Left as it was is fine for an entry that can mean it; not for progress, nor for a number's place.
-        number = forms.get(key) in ("whole", "fraction")
-        foreign = isinstance(garbage, (str, bytes)) and number or isinstance(garbage, float) and forms.get(key) == "whole"
+        form = last["forms"].get(key)  # as declared beside this entry: a rule may depend on other entries
+        number = form in ("whole", "fraction")
+        foreign = isinstance(garbage, (str, bytes)) and number or isinstance(garbage, float) and form == "whole"
         meant = not key.startswith(MISSED) and not foreign
         # One that its form refuses waits, as it is, to be mended when the game reads it.
         waits = key in last["damaged"]
@@ -548,7 +550,7 @@ def store_beside_backup(playtest, folder, store, backup):
             if store == "unreadable":
                 status = game.quit()
                 (data / "prefs.db").chmod(0o600)
-                demand(status == 1 and "prefs.db" in game.last_words(), "not refused",
+                demand(status == 1 and "permission" in game.last_words().lower(), "not refused",
                        f"a store that cannot be opened for its permissions: {game.last_words()}")
             else:
                 state = game.do("wait 3")

@@ -13,8 +13,8 @@ namespace {
 const bool kFormsDeclared =
     engine::prefs::DeclareEach({"adcanvas_6x5_idx", "cf_adcanvas_alshow", "cf_adcanvas_click", "cf_adcanvas_enable"},
                                engine::prefs::WholeNumber());
-const bool kTextsDeclared = engine::prefs::DeclareEach({"adcanvas_v1_6x5", "cf_adcanvas_video", "cf_list_adcanvas"},
-                                                       engine::prefs::Text([](std::string_view) { return true; }));
+const bool kTextsDeclared =
+    engine::prefs::DeclareEach({"adcanvas_v1_6x5", "cf_adcanvas_video", "cf_list_adcanvas"}, engine::prefs::AnyText());
 
 namespace prefs = engine::prefs;
 

@@ -13,8 +13,7 @@ using namespace controller;
 namespace {
 
 const bool kFormsDeclared = engine::prefs::DeclareEach({"android_build_ver_show_bn"}, engine::prefs::WholeNumber());
-const bool kTextsDeclared =
-    engine::prefs::DeclareEach({"key_my_banner"}, engine::prefs::Text([](std::string_view) { return true; }));
+const bool kTextsDeclared = engine::prefs::DeclareEach({"key_my_banner"}, engine::prefs::AnyText());
 
 constexpr float kHealthCheckSeconds = 20, kBaseDpi = 160;
 constexpr std::int64_t kLoadedLasts = 60'000, kRetryAfter = 20'000;

@@ -13,8 +13,7 @@
 namespace vormeg::sdk {
 namespace {
 
-const bool kTextsDeclared =
-    engine::prefs::DeclareEach({"mem_data_myopen_ad"}, engine::prefs::Text([](std::string_view) { return true; }));
+const bool kTextsDeclared = engine::prefs::DeclareEach({"mem_data_myopen_ad"}, engine::prefs::AnyText());
 
 const bool kRegistered = engine::Register<MyAdsOpen>();
 

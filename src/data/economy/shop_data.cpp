@@ -57,8 +57,9 @@ const bool kDeclared =
 
 /// False when there is no usable record. A spoiled one is kept as its cipher text, so that it stays protected.
 bool TryRestore() {
+  // The empty text is no record: it is damage like any other text that does not decipher.
+  if (!engine::prefs::HasKey(sdk::SPrefs::StoredName(kRecordKey))) return false;
   const std::string cipherText = sdk::SPrefs::GetCipherText(kRecordKey);
-  if (cipherText.empty()) return false;
   try {
     Restore(sdk::Cryptor::Decrypt(cipherText));
     return true;

@@ -56,8 +56,9 @@ const bool kFormsDeclared =
                                engine::prefs::Flag()) &&
     engine::prefs::DeclareEach({kAvatarIdKey, kFrameIdKey, kChapterIndexKey, kChapterPointKey, kThirdTutorialStepKey},
                                engine::prefs::WholeNumber()) &&
-    engine::prefs::DeclareEach({kIdKey, kNameKey, kTempNameKey},
-                               engine::prefs::Text([](std::string_view) { return true; }));
+    engine::prefs::DeclareEach({kNameKey, kTempNameKey}, engine::prefs::AnyText()) &&
+    // The player is known by the id once it is made: an empty one would make another player of them.
+    engine::prefs::Declare(std::string(kIdKey), engine::prefs::Text([](std::string_view id) { return !id.empty(); }));
 }  // namespace
 
 void ProfileManager::OnWake() {

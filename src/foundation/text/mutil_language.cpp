@@ -16,8 +16,7 @@
 namespace vormeg::sdk {
 namespace {
 
-const bool kTextsDeclared =
-    engine::prefs::DeclareEach({"mem_set_lang"}, engine::prefs::Text([](std::string_view) { return true; }));
+const bool kTextsDeclared = engine::prefs::DeclareEach({"mem_set_lang"}, engine::prefs::AnyText());
 
 constexpr std::string_view kLanguageKey = "mem_set_lang";
 constexpr std::string_view kKeepText = "0d0o";

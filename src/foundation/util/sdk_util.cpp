@@ -16,8 +16,7 @@
 namespace vormeg::sdk {
 namespace {
 
-const bool kTextsDeclared =
-    engine::prefs::DeclareEach({"mem_name_player"}, engine::prefs::Text([](std::string_view) { return true; }));
+const bool kTextsDeclared = engine::prefs::DeclareEach({"mem_name_player"}, engine::prefs::AnyText());
 
 constexpr float kWidestTablet = 1.65f;
 constexpr int kMostWeakMegabytes = 3999;

@@ -19,8 +19,7 @@ namespace Myapi {
 namespace {
 
 const bool kFormsDeclared = engine::prefs::DeclareEach({"gameResCountAds"}, engine::prefs::WholeNumber());
-const bool kTextsDeclared =
-    engine::prefs::DeclareEach({"mem_url_log"}, engine::prefs::Text([](std::string_view) { return true; }));
+const bool kTextsDeclared = engine::prefs::DeclareEach({"mem_url_log"}, engine::prefs::AnyText());
 
 using engine::EnumName;
 

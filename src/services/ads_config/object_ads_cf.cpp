@@ -18,8 +18,7 @@ namespace {
 
 const bool kFormsDeclared =
     engine::prefs::DeclareEach({"cf_fullTimeStart", "cf_open_ad_type"}, engine::prefs::WholeNumber());
-const bool kTextsDeclared = engine::prefs::DeclareEach({"cf_fullNumover", "cf_step_native"},
-                                                       engine::prefs::Text([](std::string_view) { return true; }));
+const bool kTextsDeclared = engine::prefs::DeclareEach({"cf_fullNumover", "cf_step_native"}, engine::prefs::AnyText());
 
 namespace prefs = engine::prefs;
 using Cf = ObjectAdsCf;
@@ -90,7 +89,7 @@ const Entry<std::string, std::string_view> kTexts[] = {
 const bool kTableDeclared = [] {
   for (const auto& entry : kNumbers) engine::prefs::Declare(std::string(entry.key), engine::prefs::WholeNumber());
   for (const auto& entry : kTexts) {
-    engine::prefs::Declare(std::string(entry.key), engine::prefs::Text([](std::string_view) { return true; }));
+    engine::prefs::Declare(std::string(entry.key), engine::prefs::AnyText());
   }
   return true;
 }();

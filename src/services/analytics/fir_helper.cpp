@@ -14,8 +14,7 @@ namespace {
 
 const bool kFormsDeclared =
     engine::prefs::DeclareEach({"ad_va_divide", "is_log_admob_va2af"}, engine::prefs::WholeNumber());
-const bool kTextsDeclared =
-    engine::prefs::DeclareEach({"get_gcm_id"}, engine::prefs::Text([](std::string_view) { return true; }));
+const bool kTextsDeclared = engine::prefs::DeclareEach({"get_gcm_id"}, engine::prefs::AnyText());
 
 namespace prefs = engine::prefs;
 using engine::Analytics;

@@ -23,8 +23,8 @@ namespace {
 
 const bool kFormsDeclared =
     engine::prefs::DeclareEach({"cf_open_ad_type", "lv_show_request_idfa"}, engine::prefs::WholeNumber());
-const bool kTextsDeclared = engine::prefs::DeclareEach({"key_ads_identify", "mem_countryCode", "mem_languageCode"},
-                                                       engine::prefs::Text([](std::string_view) { return true; }));
+const bool kTextsDeclared =
+    engine::prefs::DeclareEach({"key_ads_identify", "mem_countryCode", "mem_languageCode"}, engine::prefs::AnyText());
 
 namespace prefs = engine::prefs;
 using plugin::Android::GameHelperAndroid;

@@ -21,7 +21,7 @@ namespace {
 const bool kFormsDeclared =
     engine::prefs::DeclareEach({"mem_idx_promo_ed", "mem_ver_gamepromo"}, engine::prefs::WholeNumber());
 const bool kTextsDeclared = engine::prefs::DeclareEach({"cf_game_promo", "mem_game_promo_click", "mem_game_will_promo"},
-                                                       engine::prefs::Text([](std::string_view) { return true; }));
+                                                       engine::prefs::AnyText());
 
 namespace prefs = engine::prefs;
 using engine::Json;

@@ -10,8 +10,7 @@ namespace {
 
 const bool kFormsDeclared =
     engine::prefs::DeclareEach({"mem_dif_play_4_log", "mem_lv_play_4_log"}, engine::prefs::WholeNumber());
-const bool kTextsDeclared =
-    engine::prefs::DeclareEach({"mem_mode_play_4_log"}, engine::prefs::Text([](std::string_view) { return true; }));
+const bool kTextsDeclared = engine::prefs::DeclareEach({"mem_mode_play_4_log"}, engine::prefs::AnyText());
 
 namespace prefs = engine::prefs;
 using Myapi::LevelPassStatus;

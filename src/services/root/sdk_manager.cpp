@@ -29,9 +29,8 @@ const bool kFormsDeclared = engine::prefs::DeclareEach(
     {"is_unload_when_lowmem", "mem_day_4new", "mem_gl_count_play", "mem_mediatype", "mem_month_4new", "mem_status_play",
      "mem_tot_tim_gpla", "mem_ver_app_ins", "mem_year_4new"},
     engine::prefs::WholeNumber());
-const bool kTextsDeclared =
-    engine::prefs::DeclareEach({"mem_mediacampain", "my_more_game_btmore_mem", "my_more_game_data_mem"},
-                               engine::prefs::Text([](std::string_view) { return true; }));
+const bool kTextsDeclared = engine::prefs::DeclareEach(
+    {"mem_mediacampain", "my_more_game_btmore_mem", "my_more_game_data_mem"}, engine::prefs::AnyText());
 
 namespace prefs = engine::prefs;
 

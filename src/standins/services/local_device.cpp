@@ -14,8 +14,8 @@
 namespace quillmar {
 namespace {
 
-const bool kTextsDeclared = engine::prefs::DeclareEach({"standin_device_id", "standin_notifications"},
-                                                       engine::prefs::Text([](std::string_view) { return true; }));
+const bool kTextsDeclared =
+    engine::prefs::DeclareEach({"standin_device_id", "standin_notifications"}, engine::prefs::AnyText());
 
 namespace prefs = engine::prefs;
 using engine::DateTime;
