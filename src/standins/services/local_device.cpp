@@ -14,8 +14,17 @@
 namespace quillmar {
 namespace {
 
-const bool kTextsDeclared =
-    engine::prefs::DeclareEach({"standin_device_id", "standin_notifications"}, engine::prefs::AnyText());
+/// The notifications are kept as the JSON list that the game gave; it never gives an empty text.
+bool IsList(std::string_view text) {
+  try {
+    return engine::Json::Parse(text).IsArray();
+  } catch (const engine::JsonError&) {
+    return false;
+  }
+}
+
+const bool kTextsDeclared = engine::prefs::Declare("standin_device_id", engine::prefs::AnyText()) &&
+                            engine::prefs::Declare("standin_notifications", engine::prefs::Text(IsList));
 
 namespace prefs = engine::prefs;
 using engine::DateTime;
