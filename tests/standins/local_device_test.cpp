@@ -14,7 +14,6 @@ TEST(LocalDevice, TheStoredNotificationsAreAList) {
   EXPECT_TRUE(prefs::Reads("standin_notifications", std::string(R"([{"titleNoti":"a","msgNoti":"b"}])")));
   for (const char* damaged : {"", "abc", "{}", "1e999", "[{"})
     EXPECT_FALSE(prefs::Reads("standin_notifications", std::string(damaged))) << damaged;
-  EXPECT_TRUE(prefs::Reads("standin_device_id", std::string()));
 }
 
 }  // namespace

@@ -14,17 +14,16 @@
 namespace quillmar {
 namespace {
 
-/// The notifications are kept as the JSON list that the game gave; it never gives an empty text.
-bool IsList(std::string_view text) {
-  try {
-    return engine::Json::Parse(text).IsArray();
-  } catch (const engine::JsonError&) {
-    return false;
-  }
-}
-
-const bool kTextsDeclared = engine::prefs::Declare("standin_device_id", engine::prefs::AnyText()) &&
-                            engine::prefs::Declare("standin_notifications", engine::prefs::Text(IsList));
+/// The device's id is made once; the notifications are a JSON list, as the game hands them over.
+const bool kTextsDeclared =
+    engine::prefs::Declare("standin_device_id", engine::prefs::Text([](std::string_view id) { return !id.empty(); })) &&
+    engine::prefs::Declare("standin_notifications", engine::prefs::Text([](std::string_view text) {
+                             try {
+                               return engine::Json::Parse(text).IsArray();
+                             } catch (const engine::JsonError&) {
+                               return false;
+                             }
+                           }));
 
 namespace prefs = engine::prefs;
 using engine::DateTime;
