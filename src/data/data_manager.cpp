@@ -72,8 +72,8 @@ void DescribeTable(engine::Fields& fields, std::string_view name, Table& table) 
 
 const bool kDeclared =
     stored::DeclareRecord<OwedPrize>(std::string(kOwedSpinPrizeKey)) &&
-    stored::DeclareLong(std::string(kLastDayLoginKey)) && stored::DeclareLong(std::string(kLastSpinTimeKey)) &&
-    stored::DeclareLong(std::string(kLastDayLoginCopyKey)) && stored::DeclareLong(std::string(kLastSpinTimeCopyKey));
+    stored::DeclareTime(std::string(kLastDayLoginKey)) && stored::DeclareTime(std::string(kLastSpinTimeKey)) &&
+    stored::DeclareTime(std::string(kLastDayLoginCopyKey)) && stored::DeclareTime(std::string(kLastSpinTimeCopyKey));
 
 /// A moment that only moves on, the day's login or the last free spin, is kept twice, and the later copy counts. The
 /// backup that mends a damaged entry was taken as the last run began, so its copy can be older than the moment was:

@@ -16,7 +16,7 @@ constexpr std::string_view kEnergyKey = "energy";
 constexpr std::string_view kStartTimeKey = "recharging_energy_start_time";
 constexpr float kSecondsPerMinute = 60;
 
-const bool kDeclared = stored::DeclareLong(std::string(kStartTimeKey)) &&
+const bool kDeclared = stored::DeclareTime(std::string(kStartTimeKey)) &&
                        engine::prefs::Declare(std::string(kEnergyKey), engine::prefs::WholeNumber());
 }  // namespace
 

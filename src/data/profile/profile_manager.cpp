@@ -49,16 +49,18 @@ std::string NewGuid() {
   return guid;
 }
 
-const bool kDeclared = stored::DeclareLong(std::string(kLastTimeSaveUserInfoKey));
+const bool kDeclared = stored::DeclareTime(std::string(kLastTimeSaveUserInfoKey));
 const bool kFormsDeclared =
     engine::prefs::DeclareEach({kCompletedFirstTutorialKey, kCompletedSecondTutorialKey, kCompletedThirdTutorialKey,
                                 kMigrationLevelAndUnlockModeKey},
                                engine::prefs::Flag()) &&
     engine::prefs::DeclareEach({kAvatarIdKey, kFrameIdKey, kChapterIndexKey, kChapterPointKey, kThirdTutorialStepKey},
                                engine::prefs::WholeNumber()) &&
-    engine::prefs::DeclareEach({kNameKey, kTempNameKey}, engine::prefs::AnyText()) &&
-    // The player is known by the id once it is made: an empty one would make another player of them.
-    engine::prefs::Declare(std::string(kIdKey), engine::prefs::Text([](std::string_view id) { return !id.empty(); }));
+    engine::prefs::Declare(std::string(kNameKey), engine::prefs::AnyText()) &&
+    // Made once, and never empty again: an empty id would make another player of them, and an empty temporary name
+    // draws another.
+    engine::prefs::DeclareEach({kIdKey, kTempNameKey},
+                               engine::prefs::Text([](std::string_view text) { return !text.empty(); }));
 }  // namespace
 
 void ProfileManager::OnWake() {

@@ -32,7 +32,7 @@ void ReloadTimes() {
 const bool kDeclared = [] {
   for (const Type type : {Type::Power, Type::Star}) {
     stored::DeclareRecord<Board>(BoardKey(type));
-    stored::DeclareLong(TimeKey(type));
+    stored::DeclareTime(TimeKey(type));
   }
   return true;
 }();

@@ -75,9 +75,13 @@ bool DeclareForm(std::function<std::string()> name, Reader read) {
 
 bool DeclareForm(std::string key, Reader read) { return prefs::Declare(std::move(key), ReadBy(std::move(read))); }
 
-bool DeclareLong(std::string key) {
+bool DeclareTime(std::string key) {
   return DeclareForm(std::move(key), [](const std::string& text) {
-    if (!engine::ParseLong(text)) throw std::runtime_error("not a number");
+    const auto milliseconds = engine::ParseLong(text);
+    if (!milliseconds) throw std::runtime_error("not a number");
+    if (engine::DateTime::FromUnixMilliseconds(*milliseconds).UnixMilliseconds() != *milliseconds) {
+      throw std::runtime_error("beyond the calendar");
+    }
   });
 }
 
@@ -90,14 +94,20 @@ void SetFlag(std::string_view key, bool value) { prefs::SetInt(key, value ? 1 : 
 std::int64_t GetLong(std::string_view key, std::int64_t fallback) {
   if (!prefs::HasKey(key)) return fallback;
   if (const std::optional<std::string> damaged = NumberInPlaceOfText(key)) prefs::SetString(key, *damaged);
-  if (const auto number = engine::ParseLong(prefs::GetString(key))) return *number;
-  std::int64_t restored = fallback;
-  Mend(key, "not a number", [&restored](const std::string& backup) {
-    const auto number = engine::ParseLong(backup);
-    if (!number) throw std::runtime_error("not a number");
-    restored = *number;
-  });
-  return restored;
+  const prefs::Form* form = prefs::FormOf(key, false);
+  std::int64_t number = fallback;
+  const auto reads = [form, &number](const std::string& text) {
+    if (form && !form->Accepts(text)) throw std::runtime_error("not in its declared form");
+    const auto parsed = engine::ParseLong(text);
+    if (!parsed) throw std::runtime_error("not a number");
+    number = *parsed;
+  };
+  try {
+    reads(prefs::GetString(key));
+  } catch (const std::runtime_error& error) {
+    Mend(key, error.what(), reads);
+  }
+  return number;
 }
 
 void SetLong(std::string_view key, std::int64_t value) { prefs::SetString(key, std::to_string(value)); }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "platform/core/fields.h"
 #include "platform/storage/prefs.h"
@@ -37,8 +39,9 @@ enum class WhenEmpty { kReads, kIsDamage };
 /// an empty list reads, where losing every item would undo progress.
 template <class T>
 bool DeclareRecord(std::string key, WhenEmpty empty = WhenEmpty::kReads);
-/// Declares the entry as decimal text; the empty text does not read.
-bool DeclareLong(std::string key);
+/// Declares the entry as a time of the calendar, in milliseconds since 1970 as decimal text: the empty text, and a time
+/// that the calendar cannot hold, do not read.
+bool DeclareTime(std::string key);
 /// Declares the entry as a whole number, so that text in its place counts as damage.
 bool DeclareWholeNumber(std::string key);
 
@@ -46,7 +49,7 @@ bool DeclareWholeNumber(std::string key);
 bool GetFlag(std::string_view key, bool fallback = false);
 void SetFlag(std::string_view key, bool value);
 
-/// Decimal text.
+/// Decimal text, in its declared form.
 std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0);
 void SetLong(std::string_view key, std::int64_t value);
 
@@ -85,17 +88,41 @@ struct Held<std::optional<T>> {
   using type = T;
 };
 
-/// Throws JsonError when `json`, a record of type T, holds nothing of it.
+template <class T>
+struct ItemOf {
+  using type = void;
+};
+template <class T, class Allocator>
+struct ItemOf<std::vector<T, Allocator>> {
+  using type = T;
+};
+
+/// Whether `json`, an object, holds one of the fields of a record of type T; true when T has no fields of its own.
+template <class T>
+bool HoldsAField(const engine::Json& json) {
+  const engine::Json fields = engine::ToJson(T{});
+  if (!fields.IsObject() || fields.members().empty()) return true;  // a map, whose keys are its own
+  for (const auto& [name, member] : json.members()) {
+    if (fields.Find(name)) return true;
+  }
+  return false;
+}
+
+/// Throws JsonError when `json`, a record of type T, or one of its items, holds nothing of it.
 template <class T>
 void RequireSomething(const engine::Json& json, WhenEmpty empty) {
-  if (json.IsArray() && json.items().empty() && empty == WhenEmpty::kIsDamage) throw engine::JsonError("an empty list");
-  if (!json.IsObject()) return;
-  const engine::Json fields = engine::ToJson(typename Held<T>::type{});
-  if (!fields.IsObject() || fields.members().empty()) return;  // a map, whose keys are its own
-  for (const auto& [name, member] : json.members()) {
-    if (fields.Find(name)) return;
+  using Record = typename Held<T>::type;
+  using Item = typename ItemOf<Record>::type;
+  if (json.IsArray()) {
+    if (json.items().empty() && empty == WhenEmpty::kIsDamage) throw engine::JsonError("an empty list");
+    if constexpr (!std::is_void_v<Item>) {
+      for (const engine::Json& item : json.items()) {
+        if (item.IsObject() && !HoldsAField<Item>(item)) throw engine::JsonError("an item with none of its fields");
+      }
+    }
+  } else if (json.IsObject() && !HoldsAField<Record>(json)) {
+    throw engine::JsonError("an object with none of the record's fields");
   }
-  throw engine::JsonError("an object with none of the record's fields");
 }
 
 }  // namespace detail

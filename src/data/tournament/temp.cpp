@@ -29,7 +29,7 @@ const bool kFormsDeclared =
     engine::prefs::Declare(std::string(kStatusKey), engine::prefs::Text([](std::string_view name) {
                              return engine::ParseEnum<Temp::TournamentGameStatus>(name).has_value();
                            }));
-const bool kDeclared = stored::DeclareLong(std::string(kLastTimeCachedScoreKey)) &&
+const bool kDeclared = stored::DeclareTime(std::string(kLastTimeCachedScoreKey)) &&
                        stored::DeclareRecord<std::optional<UserInfo>>(std::string(kOpponentKey));
 }  // namespace
 

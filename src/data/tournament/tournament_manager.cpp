@@ -23,8 +23,8 @@ constexpr std::string_view kStoredInitializeTimeKey = "tournament_initialize_tim
 constexpr std::string_view kStoredLastSeasonEndTimeKey = "tournament_last_season_end_time";
 
 const bool kFormsDeclared = engine::prefs::Declare(std::string(kLockedByAnticheatKey), engine::prefs::Flag());
-const bool kDeclared = stored::DeclareLong(std::string(kStoredInitializeTimeKey)) &&
-                       stored::DeclareLong(std::string(kStoredLastSeasonEndTimeKey));
+const bool kDeclared = stored::DeclareTime(std::string(kStoredInitializeTimeKey)) &&
+                       stored::DeclareTime(std::string(kStoredLastSeasonEndTimeKey));
 const bool kCleared = engine::Scene::WhenCleared(
     [] { TournamentManager::InitializeTime = TournamentManager::LastSeasonEndTime = engine::DateTime(); });
 }  // namespace

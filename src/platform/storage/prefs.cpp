@@ -292,13 +292,13 @@ void Open(const std::string& folder) {
   if (!trouble) trouble = Load(path, backedUp);
   bool fresh = false;
   if (trouble) {
-    LogWarning("{}", trouble->what());
     const CauseRow& row = RowOf(trouble->cause);
+    const bool firstStart = row.atStart == AtStart::kRestoreMissing && !backedUp;
+    if (!firstStart) LogWarning("{}", trouble->what());
     if (row.atStart == AtStart::kKeepAndRefuse) Refuse(row, path);
     // The backup is looked at before anything is moved: one that cannot be read for a cause that refuses keeps both.
     const std::optional<Cause> cause = ReadBackup(folder, backup).cause;
     if (cause && RowOf(*cause).atStart == AtStart::kKeepAndRefuse) Refuse(RowOf(*cause), backup);
-    const bool firstStart = row.atStart == AtStart::kRestoreMissing && !backedUp;
     // Told before anything is moved, so that a start killed on the way still leaves its notice.
     const Notice told = cause ? *row.afresh : *row.restored;
     if (!firstStart) Report(told);

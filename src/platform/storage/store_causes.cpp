@@ -16,8 +16,8 @@ constexpr std::array kRows{
   CauseRow{kMissing,       kRestoreMissing,     Notice::MissingRestored, Notice::MissingAfresh, Notice::StoreRemoved},
   CauseRow{kDamaged,       kSetAsideAndRestore, Notice::BackupRestored,  Notice::StartedAfresh, Notice::WriteFailed},
   CauseRow{kUnreadable,    kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::FolderReadOnly,
-           "the saved game {} cannot be opened for its permissions; give the player who plays the right to read and "
-           "write it and its folder again, then start the game again"},
+           "the saved game {} cannot be opened: your user has no permission to read or write it. Give it back the "
+           "right to read and write it and its folder (for example chmod u+rw), then start the game again"},
   CauseRow{kDiskFull,      kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::DiskFull,
            "the disk is full, so the saved game {} cannot be opened; free some space and start again"},
   CauseRow{kReadOnly,      kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::FolderReadOnly,

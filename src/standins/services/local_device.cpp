@@ -14,8 +14,16 @@
 namespace quillmar {
 namespace {
 
+/// The device's id is made once; the notifications are a JSON list, as the game hands them over.
 const bool kTextsDeclared =
-    engine::prefs::DeclareEach({"standin_device_id", "standin_notifications"}, engine::prefs::AnyText());
+    engine::prefs::Declare("standin_device_id", engine::prefs::Text([](std::string_view id) { return !id.empty(); })) &&
+    engine::prefs::Declare("standin_notifications", engine::prefs::Text([](std::string_view text) {
+                             try {
+                               return engine::Json::Parse(text).IsArray();
+                             } catch (const engine::JsonError&) {
+                               return false;
+                             }
+                           }));
 
 namespace prefs = engine::prefs;
 using engine::DateTime;

@@ -208,8 +208,8 @@ TEST(Prefs, EachCauseAtAStartDoesWhatItsRow) {
   struct Case {
     const char* what;
     std::function<void(const std::string& folder)> spoil;
-    Cause cause;
-    const char* refused;  ///< The file named in the refusal.
+    std::optional<Cause> cause;  ///< None for a store that is whole and can be used.
+    const char* refused;         ///< The file named in the refusal.
     std::function<void(const std::string& folder)> undo;
     int gold;                    ///< Once undone: 20 from the store, 10 from the backup.
     std::optional<Notice> told;  ///< At the start after the undoing.
@@ -245,6 +245,8 @@ TEST(Prefs, EachCauseAtAStartDoesWhatItsRow) {
        Cause::kUnreadable, "prefs.backup.db", chmod("prefs.backup.db", usual), 10, Notice::MissingRestored},
       {"damaged store", damage, Cause::kDamaged, nullptr, nothing, 10, std::nullopt},
       {"missing store", remove, Cause::kMissing, nullptr, nothing, 10, std::nullopt},
+      {"whole store, closed backup", chmod("prefs.backup.db", fs::perms::none), std::nullopt, nullptr, nothing, 20,
+       std::nullopt},
   };
   for (std::size_t index = 0; index < cases.size(); ++index) {
     const Case& trial = cases[index];
@@ -259,8 +261,9 @@ TEST(Prefs, EachCauseAtAStartDoesWhatItsRow) {
     trial.spoil(folder);
     const std::set<std::string> before = NamesIn(folder);
     AsAPlayer(folder, [&] {
-      const prefs::CauseRow& row = prefs::RowOf(trial.cause);
+      const std::optional<Notice> told = trial.cause ? prefs::RowOf(*trial.cause).restored : std::nullopt;
       if (trial.refused) {
+        const prefs::CauseRow& row = prefs::RowOf(*trial.cause);
         ASSERT_EQ(row.atStart, prefs::AtStart::kKeepAndRefuse);
         try {
           prefs::Open(folder);
@@ -272,8 +275,8 @@ TEST(Prefs, EachCauseAtAStartDoesWhatItsRow) {
       }
       prefs::Open(folder);
       EXPECT_EQ(prefs::GetInt("gold"), trial.gold);
-      EXPECT_EQ(prefs::TakeNotice(), row.restored);
-      if (row.restored) prefs::Seen(*row.restored);
+      EXPECT_EQ(prefs::TakeNotice(), told);
+      if (told) prefs::Seen(*told);
       prefs::Close();
     });
     if (trial.refused) {
