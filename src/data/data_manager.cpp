@@ -1,5 +1,8 @@
 #include "data/data_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/economy/claim_marks.h"
 #include "data/economy/owed_rewards.h"
 #include "data/menu_seam.h"
@@ -31,6 +34,9 @@ constexpr std::string_view kLastSpinTimeKey = "last_spin_time";
 constexpr std::string_view kTutorialSpinKey = "tutorial_spin";
 constexpr std::string_view kLevelCampaignRandKey = "lv_camp_rand";
 constexpr std::string_view kOwedSpinPrizeKey = "spin_prize_owed";
+/// The second copy of each moment that only moves on.
+constexpr std::string_view kLastDayLoginCopyKey = "last_day_login_copy";
+constexpr std::string_view kLastSpinTimeCopyKey = "last_spin_time_copy";
 
 const bool kFormsDeclared =
     engine::prefs::Declare(std::string(kFirstLoginKey), engine::prefs::Flag()) &&
@@ -64,9 +70,28 @@ void DescribeTable(engine::Fields& fields, std::string_view name, Table& table) 
   if (!path.empty()) table = engine::LoadTable<Table>(path);
 }
 
-const bool kDeclared = stored::DeclareRecord<OwedPrize>(std::string(kOwedSpinPrizeKey)) &&
-                       stored::DeclareTime(std::string(kLastDayLoginKey)) &&
-                       stored::DeclareTime(std::string(kLastSpinTimeKey));
+const bool kDeclared =
+    stored::DeclareRecord<OwedPrize>(std::string(kOwedSpinPrizeKey)) &&
+    stored::DeclareTime(std::string(kLastDayLoginKey)) && stored::DeclareTime(std::string(kLastSpinTimeKey)) &&
+    stored::DeclareTime(std::string(kLastDayLoginCopyKey)) && stored::DeclareTime(std::string(kLastSpinTimeCopyKey));
+
+/// A moment that only moves on, the day's login or the last free spin, is kept twice, and the later copy counts. The
+/// backup that mends a damaged entry was taken as the last run began, so its copy can be older than the moment was:
+/// taken alone, it would begin the day again or give the free spin again, and pay again what was claimed since. A copy
+/// that lies ahead of now while the other does not is damage, not a moment that has passed.
+std::int64_t LaterMoment(std::string_view key, std::string_view copyKey, std::int64_t fallback) {
+  constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
+  const std::int64_t first = stored::GetLong(key, kNone), second = stored::GetLong(copyKey, kNone);
+  if (first == kNone || second == kNone) return first == kNone ? (second == kNone ? fallback : second) : first;
+  const std::int64_t now = Now();
+  if ((first > now) != (second > now)) return std::min(first, second);
+  return std::max(first, second);
+}
+
+void SetMoment(std::string_view key, std::string_view copyKey, std::int64_t value) {
+  stored::SetLong(key, value);
+  stored::SetLong(copyKey, value);
+}
 }  // namespace
 
 void DataManager::Describe(engine::Fields& fields) {
@@ -173,8 +198,8 @@ void DataManager::SetCountFreeGold(int value) { engine::prefs::SetInt(kCountFree
 int DataManager::totalDayLogin() { return engine::prefs::GetInt(kTotalDayLoginKey); }
 void DataManager::SetTotalDayLogin(int value) { engine::prefs::SetInt(kTotalDayLoginKey, value); }
 
-std::int64_t DataManager::lastDayLogin() { return stored::GetLong(kLastDayLoginKey); }
-void DataManager::SetLastDayLogin(std::int64_t value) { stored::SetLong(kLastDayLoginKey, value); }
+std::int64_t DataManager::lastDayLogin() { return LaterMoment(kLastDayLoginKey, kLastDayLoginCopyKey, 0); }
+void DataManager::SetLastDayLogin(std::int64_t value) { SetMoment(kLastDayLoginKey, kLastDayLoginCopyKey, value); }
 
 bool DataManager::firstLogin() { return stored::GetFlag(kFirstLoginKey, true); }
 void DataManager::SetFirstLogin(bool value) { stored::SetFlag(kFirstLoginKey, value); }
@@ -188,9 +213,9 @@ int DataManager::spinSpecialGiftIndex() { return engine::prefs::GetInt(kSpinSpec
 void DataManager::SetSpinSpecialGiftIndex(int value) { engine::prefs::SetInt(kSpinSpecialGiftIndexKey, value); }
 
 std::int64_t DataManager::lastSpinTime() {
-  return stored::GetLong(kLastSpinTimeKey, Now() - kFreeSpinInterval.milliseconds);
+  return LaterMoment(kLastSpinTimeKey, kLastSpinTimeCopyKey, Now() - kFreeSpinInterval.milliseconds);
 }
-void DataManager::SetLastSpinTime(std::int64_t value) { stored::SetLong(kLastSpinTimeKey, value); }
+void DataManager::SetLastSpinTime(std::int64_t value) { SetMoment(kLastSpinTimeKey, kLastSpinTimeCopyKey, value); }
 
 int DataManager::TutorialSpin() { return engine::prefs::GetInt(kTutorialSpinKey); }
 void DataManager::SetTutorialSpin(int value) { engine::prefs::SetInt(kTutorialSpinKey, value); }

@@ -116,5 +116,32 @@ TEST_F(Claims, ANewDayOrWeekOpensTheClaimsAgain) {
   EXPECT_TRUE(kMarks[2].isOpen() && kMarks[4].isOpen());
 }
 
+// A backup is taken as a start opens the store, so it is a run behind: at the day's second start it holds the day
+// before's login, and the spin time before the last spin. A moment that comes back from it older than it was opens
+// nothing again: the day does not begin twice, and the free spin that was taken stays taken.
+TEST_F(Claims, AMomentBackFromABackupOfTheRunBeforeOpensNothingAgain) {
+  wall_clock::Set(DateTime(2026, 3, 5, 9));
+  ASSERT_TRUE(DataManager::IsNewDay());
+  DataManager::SetNewDay();
+  const int days = DataManager::totalDayLogin();
+  kMarks[0].claim();
+  DataManager::SetLastSpin();
+  engine::Scene::RunFrame();
+  for (const char* damage : {"", "yesterday"}) {
+    SCOPED_TRACE(testing::PrintToString(damage));
+    for (const char* key : {"last_day_login", "last_spin_time"}) prefs::SetString(key, damage);
+    Restart();
+    EXPECT_FALSE(DataManager::IsNewDay());
+    EXPECT_FALSE(DataManager::IsFreeSpin());
+    EXPECT_FALSE(kMarks[0].isOpen());
+    EXPECT_EQ(DataManager::totalDayLogin(), days);
+  }
+  // Nor does a copy that lies ahead of now take the place of one that has passed.
+  for (const char* key : {"last_day_login", "last_spin_time"}) prefs::SetString(key, "9223372036854775807");
+  Restart();
+  EXPECT_FALSE(DataManager::IsNewDay());
+  EXPECT_EQ(DataManager::GetWaitTimeSpin(), engine::TimeSpan::FromHours(20));
+}
+
 }  // namespace
 }  // namespace quillmar

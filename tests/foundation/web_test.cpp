@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "foundation/web/base_api.h"
 #include "foundation/web/download_util.h"
@@ -226,6 +230,23 @@ TEST_F(WebClient, DownloadsReportTheirStateInOrder) {
   EXPECT_THAT(states, ElementsAre(1, -1, -1, 1, 1));
   EXPECT_EQ(server.Requests().size(), 4u);
   EXPECT_EQ(files::Read(PathOf("list.txt")), "games");
+}
+
+// A download asked for before the data folder went from under this copy, and another copy made it anew, lands in the
+// folder that this copy holds, not in theirs.
+TEST_F(WebClient, ADownloadLandsInTheFolderThisCopyHolds) {
+  server.On("/list", {"games"});
+  const std::string folder = PathOf("saves");
+  engine::data_folder::Open(folder);
+  DownLoadUtil::downloadText(server.Url("/list"), PathOf("list.txt"));
+  std::filesystem::rename(folder, folder + "-moved");
+  std::filesystem::create_directory(folder);
+  const int theirs = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(flock(theirs, LOCK_EX | LOCK_NB), 0);
+  Settle();
+  EXPECT_FALSE(files::Exists(folder + "/list.txt"));
+  EXPECT_EQ(files::Read(folder + "-moved/list.txt"), "games");
+  close(theirs);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ def shows(state, words):
 
 
 def contents(data):
-    return {path.name: path.read_bytes() for path in sorted(data.iterdir()) if path.is_file()}
+    """Every file below `data`, in its folders too: a cache or a download is written there as much as the store."""
+    return {str(path.relative_to(data)): path.read_bytes() for path in sorted(data.rglob("*")) if path.is_file()}
 
 
 def lose(folder, how):

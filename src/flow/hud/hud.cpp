@@ -69,9 +69,11 @@ void Hud::Initialized() {
   selectedUnit->SetActive(true);
   inventoryHud->SetActive(true);
   for (engine::Object* each : defaultActiveObjs) each->SetActive(true);
-  // A refusal of the last battle may have been cut short in its red.
+  // A refusal of the last battle may have been cut short: its red and its warning stay there.
   goldAnimator->Play("Rest");
   populationAnimator->Play("Rest");
+  notEnoughGoldEff->Cancel();
+  notEnoughPorpulationEff->Cancel();
 
   const GAME_TYPE mode = LevelRules::current->GetGameType();
   BtnShop->object().SetActive(mode != GAME_TYPE::RANKING);

@@ -21,6 +21,11 @@ void PopOutText::ResetEff() {
   tmp->color = engine::kWhite;
 }
 
+void PopOutText::Cancel() {
+  if (tmp) ResetEff();  // else it was never shown
+  EndEff();
+}
+
 void PopOutText::StartEff() {
   object().SetActive(true);
   const engine::Vec2 top{object().anchoredPosition().x, positionStartY + heightChange};

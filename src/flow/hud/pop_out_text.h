@@ -18,6 +18,8 @@ class PopOutText : public engine::Component {
   void ResetEff();
   void StartEff();
   void EndEff() { object().SetActive(false); }
+  /// Hides it at once, back at the start, wherever it was.
+  void Cancel();
 
   void Describe(engine::Fields& fields) override;
 

@@ -64,7 +64,7 @@ engine::Routine DownLoadUtil::coDownload() {
 bool DownLoadUtil::Save(const Object4DownloadUtil& request, const std::string& body) {
   checkDirecCache();
   try {
-    engine::files::Write(request.path, body);
+    engine::files::Write(engine::data_folder::PathNow(request.path), body);  // the folder may have gone since
     LogInfo("vormsdk: DownLoadUtil done 1");
     return true;
   } catch (const std::runtime_error& error) {

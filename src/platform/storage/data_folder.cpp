@@ -134,8 +134,15 @@ const std::string& Path() {
 
 std::string PathOf(std::string_view relativePath) {
   const std::string_view separator = relativePath.starts_with('/') ? "" : "/";
-  if (Relock() == Hold::kTaken) return fmt::format("{}{}{}", lock->Reach(), separator, relativePath);
+  // Nothing is made or written by name in a folder that this copy does not hold: not in one that another copy made
+  // anew, nor in the place of one that is gone, where making a folder would make the data folder anew unheld.
+  if (Relock() != Hold::kHeld) return fmt::format("{}{}{}", lock->Reach(), separator, relativePath);
   return fmt::format("{}{}{}", Path(), separator, relativePath);
+}
+
+std::string PathNow(const std::string& path) {
+  if (openedPath.empty() || !path.starts_with(openedPath + '/')) return path;
+  return PathOf(std::string_view(path).substr(openedPath.size()));
 }
 
 }  // namespace engine::data_folder

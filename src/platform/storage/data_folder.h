@@ -26,8 +26,13 @@ Hold Relock();
 /// The folder, without a trailing slash. Until one is opened this is a temporary folder that goes with the process.
 const std::string& Path();
 
-/// The path of a file inside the folder. Once another copy holds the folder by that name, a path into the folder that
-/// this copy held, wherever it was moved to; writing there fails when that folder was deleted.
+/// The path of a file inside the folder. While the name does not lead to a folder that this copy holds (it is gone, or
+/// made anew and not yet held, or another copy holds it), a path into the folder that this copy held, wherever it was
+/// moved to; writing there fails when that folder was deleted. Only the store makes the folder anew, and holds it.
 std::string PathOf(std::string_view relativePath);
+
+/// A path that PathOf gave earlier, as PathOf gives it now, for what is written long after it was asked for. Any other
+/// path is given as it is.
+std::string PathNow(const std::string& path);
 
 }  // namespace engine::data_folder

@@ -161,6 +161,35 @@ TEST(DataFolder, ACopyWritesNothingToAFolderThatAnotherHoldsByItsName) {
   }
 }
 
+// While the data folder is gone from its name, a file or folder made in it must not make the data folder anew where no
+// copy holds it, for a second copy would start on this one's files there. It goes where the folder that this copy
+// holds went, and fails when that was deleted, until the store makes the folder anew and holds it.
+TEST(DataFolder, NothingButTheStoreMakesTheDataFolderAnew) {
+  const std::string base = data_folder::Path();
+  for (const bool moved : {true, false}) {
+    SCOPED_TRACE(moved ? "moved" : "deleted");
+    const std::string folder = fmt::format("{}/gone-{}", base, moved);
+    data_folder::Open(folder);
+    if (moved) {
+      std::filesystem::rename(folder, folder + "-moved");
+      files::CreateFolder(PathOf("caches"));
+      files::Write(PathOf("caches/picture.png"), "bytes");
+      EXPECT_EQ(files::Read(folder + "-moved/caches/picture.png"), "bytes");
+    } else {
+      std::filesystem::remove_all(folder);
+      EXPECT_THROW(files::CreateFolder(PathOf("caches")), std::runtime_error);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    std::filesystem::create_directory(folder);  // made anew by hand: this copy holds it again
+    files::CreateFolder(PathOf("caches"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/caches"));
+    const int other = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0) << "a second copy could take the folder made anew";
+    close(other);
+  }
+}
+
 // A removed folder that cannot be made anew at the first try is tried again; nothing is said to be saved until then.
 TEST(DataFolder, AFolderThatCannotBeMadeAnewAtOnceIsTriedAgain) {
   const std::string folder = PathOf("blocked");

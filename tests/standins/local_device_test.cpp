@@ -1,0 +1,20 @@
+#include <gtest/gtest.h>
+
+#include "platform/storage/forms.h"
+
+namespace quillmar {
+namespace {
+
+namespace prefs = engine::prefs;
+
+// The stand-in reads its notifications as a JSON list: anything else is damage, for the store to mend and tell, not
+// for the stand-in to drop in silence.
+TEST(LocalDevice, TheStoredNotificationsAreAList) {
+  EXPECT_TRUE(prefs::Reads("standin_notifications", std::string("[]")));
+  EXPECT_TRUE(prefs::Reads("standin_notifications", std::string(R"([{"titleNoti":"a","msgNoti":"b"}])")));
+  for (const char* damaged : {"", "abc", "{}", "1e999", "[{"})
+    EXPECT_FALSE(prefs::Reads("standin_notifications", std::string(damaged))) << damaged;
+}
+
+}  // namespace
+}  // namespace quillmar
