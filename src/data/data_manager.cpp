@@ -77,11 +77,15 @@ const bool kDeclared =
 
 /// A moment that only moves on, the day's login or the last free spin, is kept twice, and the later copy counts. The
 /// backup that mends a damaged entry was taken as the last run began, so its copy can be older than the moment was:
-/// taken alone, it would begin the day again or give the free spin again, and pay again what was claimed since.
+/// taken alone, it would begin the day again or give the free spin again, and pay again what was claimed since. A copy
+/// that lies ahead of now while the other does not is damage, not a moment that has passed.
 std::int64_t LaterMoment(std::string_view key, std::string_view copyKey, std::int64_t fallback) {
   constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
-  const std::int64_t later = std::max(stored::GetLong(key, kNone), stored::GetLong(copyKey, kNone));
-  return later == kNone ? fallback : later;
+  const std::int64_t first = stored::GetLong(key, kNone), second = stored::GetLong(copyKey, kNone);
+  if (first == kNone || second == kNone) return first == kNone ? (second == kNone ? fallback : second) : first;
+  const std::int64_t now = Now();
+  if ((first > now) != (second > now)) return std::min(first, second);
+  return std::max(first, second);
 }
 
 void SetMoment(std::string_view key, std::string_view copyKey, std::int64_t value) {

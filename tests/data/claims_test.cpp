@@ -136,6 +136,11 @@ TEST_F(Claims, AMomentBackFromABackupOfTheRunBeforeOpensNothingAgain) {
     EXPECT_FALSE(kMarks[0].isOpen());
     EXPECT_EQ(DataManager::totalDayLogin(), days);
   }
+  // Nor does a copy that lies ahead of now take the place of one that has passed.
+  for (const char* key : {"last_day_login", "last_spin_time"}) prefs::SetString(key, "9223372036854775807");
+  Restart();
+  EXPECT_FALSE(DataManager::IsNewDay());
+  EXPECT_EQ(DataManager::GetWaitTimeSpin(), engine::TimeSpan::FromHours(20));
 }
 
 }  // namespace

@@ -196,7 +196,9 @@ TEST_F(Records, AnEmptyTextOrRecordIsDamageNotAbsence) {
                                    {"last_spin_time", "", "last_spin_time"},
                                    {"last_day_login", "", "last_day_login"},
                                    {items, "", "items"},
-                                   {"u_id", "", "u_id"}};
+                                   {"u_id", "", "u_id"},
+                                   {"last_spin_time", "9223372036854775807", "last_spin_time"},
+                                   {"u_units_data", R"([{"level":3},{}])", "u_units_data"}};
   for (const auto& [key, text, keptAs] : damage) {
     SCOPED_TRACE(key + " \"" + text + "\"");
     prefs::Open(folder);
@@ -209,8 +211,8 @@ TEST_F(Records, AnEmptyTextOrRecordIsDamageNotAbsence) {
     EXPECT_EQ(ShopData::GetNumberOfItemInInventory(Item::THE_ELITE), 3);
     EXPECT_EQ(ProfileManager::Id(), id);
     EXPECT_TRUE(ownsSecondSkin());
-    EXPECT_FALSE(DataManager::IsNewDay());
-    EXPECT_FALSE(DataManager::IsFreeSpin());
+    EXPECT_EQ(DataManager::lastDayLogin(), today);
+    EXPECT_EQ(DataManager::lastSpinTime(), today);
     EXPECT_EQ(prefs::GetString(keptAs + ".broken", "none"), text);
     EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
     EXPECT_FALSE(prefs::TakeNotice());

@@ -20,8 +20,15 @@ namespace {
 
 const bool kFormsDeclared =
     engine::prefs::DeclareEach({"mem_idx_promo_ed", "mem_ver_gamepromo"}, engine::prefs::WholeNumber());
-const bool kTextsDeclared = engine::prefs::DeclareEach({"cf_game_promo", "mem_game_promo_click", "mem_game_will_promo"},
-                                                       engine::prefs::AnyText());
+const bool kTextsDeclared =
+    engine::prefs::DeclareEach({"cf_game_promo", "mem_game_will_promo"}, engine::prefs::AnyText()) &&
+    // The taps on promoted games: "package,milliseconds" for each, after a ";"; none at first.
+    engine::prefs::Declare("mem_game_promo_click", engine::prefs::Text([](std::string_view text) {
+                             return std::ranges::all_of(engine::Split(text, ";"), [](const std::string& click) {
+                               const std::vector<std::string> halves = engine::Split(click, ",");
+                               return click.empty() || (halves.size() == 2 && engine::ParseLong(halves[1]).has_value());
+                             });
+                           }));
 
 namespace prefs = engine::prefs;
 using engine::Json;
