@@ -11,8 +11,9 @@ namespace prefs = engine::prefs;
 // for the stand-in to drop in silence.
 TEST(LocalDevice, TheStoredNotificationsAreAList) {
   EXPECT_TRUE(prefs::Reads("standin_notifications", std::string("[]")));
-  EXPECT_TRUE(prefs::Reads("standin_notifications", std::string(R"([{"titleNoti":"a","msgNoti":"b"}])")));
-  for (const char* damaged : {"", "abc", "{}", "1e999", "[{"})
+  EXPECT_TRUE(prefs::Reads("standin_notifications",
+                           std::string(R"([{"id":1,"hour":9,"minus":30,"repeat":"","titleNoti":"a","msgNoti":"b"}])")));
+  for (const char* damaged : {"", "abc", "{}", "1e999", "[{", "[{}]", R"([{"hour":9,"titleNoti":"a"}])"})
     EXPECT_FALSE(prefs::Reads("standin_notifications", std::string(damaged))) << damaged;
 }
 

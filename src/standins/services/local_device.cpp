@@ -14,16 +14,25 @@
 namespace quillmar {
 namespace {
 
-/// The device's id is made once; the notifications are a JSON list, as the game hands them over.
+/// The notifications are a JSON list, as the game hands them over, of items with each field that is read of them.
+bool IsNotificationList(std::string_view text) {
+  try {
+    const engine::Json list = engine::Json::Parse(text);
+    if (!list.IsArray()) return false;
+    for (const engine::Json& each : list.items()) {
+      for (const std::string_view number : {"hour", "minus"}) static_cast<void>(each[number].AsNumber());
+      for (const std::string_view text : {"repeat", "titleNoti", "msgNoti"}) static_cast<void>(each[text].AsText());
+    }
+    return true;
+  } catch (const engine::JsonError&) {
+    return false;
+  }
+}
+
+/// The device's id is made once.
 const bool kTextsDeclared =
     engine::prefs::Declare("standin_device_id", engine::prefs::Text([](std::string_view id) { return !id.empty(); })) &&
-    engine::prefs::Declare("standin_notifications", engine::prefs::Text([](std::string_view text) {
-                             try {
-                               return engine::Json::Parse(text).IsArray();
-                             } catch (const engine::JsonError&) {
-                               return false;
-                             }
-                           }));
+    engine::prefs::Declare("standin_notifications", engine::prefs::Text(IsNotificationList));
 
 namespace prefs = engine::prefs;
 using engine::DateTime;
