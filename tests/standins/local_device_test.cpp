@@ -13,7 +13,8 @@ TEST(LocalDevice, TheStoredNotificationsAreAList) {
   EXPECT_TRUE(prefs::Reads("standin_notifications", std::string("[]")));
   EXPECT_TRUE(prefs::Reads("standin_notifications",
                            std::string(R"([{"hour":9,"minus":30,"repeat":"","titleNoti":"a","msgNoti":"b"}])")));
-  for (const char* damaged : {"", "abc", "{}", "1e999", "[{", R"([{"level":-7,"unitType":99},{}])"})
+  for (const char* damaged : {"", "abc", "{}", "1e999", "[{", "[{}]", R"([{"level":-7,"unitType":99},{}])",
+                              R"([{"hour":9,"titleNoti":"a"}])"})
     EXPECT_FALSE(prefs::Reads("standin_notifications", std::string(damaged))) << damaged;
 }
 

@@ -44,8 +44,10 @@ class Game:
     """One start of the game on `folder`/data. What it is told is kept in `folder`, as a script that replays it, and
     its pictures go there too."""
 
-    def __init__(self, playtest, folder, seed=1, profile=None, allow=(), video="dummy", launcher=(), **process_options):
-        """`launcher`, when given, is the command that runs in place of `playtest`, with the same arguments."""
+    def __init__(self, playtest, folder, seed=1, profile=None, allow=(), video="dummy", launcher=(), now=None,
+                 **process_options):
+        """`launcher`, when given, is the command that runs in place of `playtest`, with the same arguments. `now`, when
+        given, is where the wall clock starts."""
         folder.mkdir(parents=True, exist_ok=True)
         stem = folder / f"start{len(list(folder.glob('*.play'))) + 1}"
         self.log_path = stem.with_suffix(".log")
@@ -57,7 +59,7 @@ class Game:
                                             env=environment,
                                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log,
                                             **process_options)
-        self.send(f"# flags: --seed {seed}", *(f'allow "{text}"' for text in allow),
+        self.send(f"# flags: --seed {seed}" + (f" --now {now}" if now else ""), *(f'allow "{text}"' for text in allow),
                   *(f"pref {key} {json.dumps(value)}" for key, value in (profile or {}).items()))
 
     def __enter__(self):

@@ -53,10 +53,16 @@ BATTLES = ("9", "ranked", "Tournament/Meadow")
 BOUGHT_SKIN = [{"unitType": 1, "level": 8, "equipments": [
     {"equipmentType": 0, "unlockedIndexes": [0, 2], "equipmentIndex": 2, "skinName": "Head/2"},
     {"equipmentType": 1, "unlockedIndexes": [0], "equipmentIndex": 0, "skinName": "Left_hand/0"}]}]
+# The saves are begun the day before the last run, so that the backup, taken as the last run starts, is of yesterday.
+YESTERDAY = "2026-03-01T09:00:00Z"
 OWNER = {**PROFILES["rich"], "u_units_data": json.dumps(BOUGHT_SKIN),
-         "last_spin_time": "1772442000000"}  # this morning's free spin is spent
-DAYS_GIFT = ("until MainMenu/btnChest", "tap MainMenu/btnChest", "until Day1", "tap Day1",
-             "until PopupRewardGift/btnReward", "wait 1", "tap PopupRewardGift/btnReward", "wait 1")
+         "last_spin_time": "1772355600000"}  # yesterday's free spin is spent
+# The last run claims the day's gift and spends the day's free spin: the store is ahead of its backup.
+LAST_RUN = ("until PopupDailyGift/Panel/closeButton", "wait 1", "tap Day2",  # the second day's, offered at the start
+            "until PopupRewardGift/btnReward", "wait 1", "tap PopupRewardGift/btnReward", "wait 1",
+            "tap MainMenu/btnSpin", "until PopupSpin/closeButton", "wait 1", "tap btnSpinFree",
+            "until PopupSpin1/btnReward", "wait 1", "tap PopupSpin1/btnReward", "until PopupSpin/closeButton", "wait 1",
+            "tap PopupSpin/closeButton", "wait 1")
 
 
 class Damage(Fault):
@@ -122,38 +128,50 @@ def standing(state):
     return {**progress(state), **{key: value for key, value in prefs.items() if key.startswith(kept)}}
 
 
-def lived(playtest, folder, **options):
-    """Two starts of an owner with a bought skin; the second claims the day's gift, so the store is ahead of its backup.
-    Gives the standing after the first start, which the backup holds, and after the second."""
-    with Game(playtest, folder, profile=OWNER, **options) as game:
-        first = game.do("wait 1")
+def last_run(playtest, folder, **options):
+    """The day after the saves were begun: the day's gift and free spin are taken. Gives the state at its end."""
     with Game(playtest, folder, **options) as game:
-        game.do(*DAYS_GIFT)
-        last = game.do("wait 1")
-    demand(last["prefs"].get("daily_gift_claim") == 1, "setup", "the day's gift was not claimed")
-    return standing(first), standing(last)
+        game.do(*LAST_RUN)
+        state = game.do("wait 1")
+    demand(state["prefs"].get("daily_gift_claim") == 1, "setup", "the day's gift was not claimed")
+    return state
+
+
+def lived(playtest, folder, **options):
+    """Two starts of an owner with a bought skin, a day apart. Gives the progress after the first start, which the
+    backup holds, and the standing after the second."""
+    with Game(playtest, folder, profile=OWNER, now=YESTERDAY, **options) as game:
+        first = game.do("wait 1")
+    return progress(first), standing(last_run(playtest, folder, **options))
 
 
 def saved_twice(playtest, folder):
-    """The second start takes the backup. Gives the state there."""
+    """The second start takes the backup, on the same day, so that it holds what the store holds. Gives the state
+    there."""
     for profile in (OWNER, None):
         with Game(playtest, folder, profile=profile) as game:
             state = game.do("wait 1")
     return state
 
 
+def saved_a_day_apart(playtest, folder):
+    """The saves begun yesterday; the last run today is ahead of the backup. Gives the state at its end."""
+    with Game(playtest, folder, profile=OWNER, now=YESTERDAY) as game:
+        game.do("wait 1")
+    return last_run(playtest, folder)
+
+
 def lived_in(playtest, folder):
-    """Plays until most kinds of entry are stored. Gives the state at the next start."""
+    """Plays until most kinds of entry are stored. Gives the state at the end of the last run."""
     chance = random.Random(1)
-    with Game(playtest, folder, profile=OWNER) as game:
+    with Game(playtest, folder, profile=OWNER, now=YESTERDAY) as game:
         tour(game, chance)
         for battle in BATTLES:
             game.do(f"battle {battle}", "autoplay 3600")
             go_home(game, chance)
         game.do("monkey 1500")
         go_home(game, chance)
-    with Game(playtest, folder) as game:
-        return game.do("wait 1")
+    return last_run(playtest, folder)
 
 
 def told(state, what):
@@ -229,10 +247,15 @@ def as_read(value):
     return value.decode(errors="replace") if isinstance(value, bytes) else value
 
 
+def copy_saves(original, folder):
+    """The saves without the notices that wait to be shown, so that whatever a trial is told, it is told of itself."""
+    shutil.copytree(original / "data", folder / "data", ignore=shutil.ignore_patterns("prefs.notices"))
+
+
 def unspoiled_start(playtest, folder, original):
     """The state at the start and after a tour on a copy of the saves, for what a start and a tour change by
     themselves."""
-    shutil.copytree(original / "data", folder / "data")
+    copy_saves(original, folder)
     return toured(playtest, folder)
 
 
@@ -250,7 +273,7 @@ def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
     """The entry replaced by garbage. What the game does not take for damage must leave it and its play as they were
     with the saves unspoiled; what it does is told, and comes from the backup when that holds a copy."""
     garbage = GARBAGE[kind]
-    shutil.copytree(original / "data", folder / "data")
+    copy_saves(original, folder)
     spoiled(folder / "data/prefs.db", key, garbage)
     kept = stored_value(folder / "data/prefs.backup.db", key)
     first, last, was_told, log = toured(playtest, folder)
@@ -275,6 +298,12 @@ def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
         differ = sorted(other for other in {*last["prefs"], *control["prefs"]}
                         if other != key and last["prefs"].get(other) != control["prefs"].get(other))
         demand(not differ, "silent change", f"{key} {brief(garbage)} changed {differ} with no word")
+    # What was claimed today stays claimed, whatever came back from yesterday's backup, and no day is counted twice.
+    for mark in ("daily_gift_claim", "total_day_login"):
+        demand(last["prefs"].get(mark) == control["prefs"].get(mark), "paid twice",
+               f"{mark} is {last['prefs'].get(mark)} after the damage, {control['prefs'].get(mark)} without")
+    richer = [name for name in ("gold", "gem") if last["resources"][name] > control["resources"][name]]
+    demand(not richer, "paid twice", f"more {richer} than without the damage")
     after = progress(first)
     # A pass whose last payday is unreadable pays today again, so a balance may grow.
     lost = [other for other, value in progress(before).items() if other != key and after.get(other, -1) < value]
@@ -284,7 +313,7 @@ def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
 def declared_forms(playtest, folder, original):
     """An entry for every form that the game declares, by its own list, with their kinds: those of the saves, and one
     for each declaration that none of them answers to."""
-    shutil.copytree(original / "data", folder / "data")
+    copy_saves(original, folder)
     with Game(playtest, folder) as game:
         answer = forms_of(game)
     shutil.rmtree(folder)
@@ -300,7 +329,7 @@ def declared_forms(playtest, folder, original):
 
 
 def entry_trials(options, folder):
-    before = (lived_in if options.long else saved_twice)(options.playtest, folder)
+    before = (lived_in if options.long else saved_a_day_apart)(options.playtest, folder)
     forms = declared_forms(options.playtest, folder / "forms", folder)
     _, control, _, _ = unspoiled_start(options.playtest, folder / "control", folder)
     shutil.rmtree(folder / "control")
@@ -560,8 +589,9 @@ def store_beside_backup(playtest, folder, store, backup):
                 words = (TOLD[want] if store == "missing" else "was damaged")
                 demand(backup == "missing" and store == "missing" or any(words in text["text"] for text in state["texts"]),
                        "not told", f"no {words!r} for a {store} store beside a {backup} backup")
-                demand(fresh or standing(state) == backed_up, "not restored",
-                       f"the backup did not come back: {standing(state)}")
+                # Today is a new day for the backup, which the start then begins: the day's marks move on.
+                demand(fresh or progress(state) == backed_up, "not restored",
+                       f"the backup did not come back: {progress(state)}")
                 go_home(game, random.Random(1))
         kept = [path.read_bytes() for path in data.glob("prefs*") if path.is_file()]
         lost = [spoilt for spoilt in damaged if spoilt and spoilt not in kept]
