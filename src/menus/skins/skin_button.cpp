@@ -20,6 +20,8 @@ namespace quillmar {
 namespace {
 
 const bool kRegistered = engine::Register<SkinButton>();
+/// The count of ads watched toward each skin that comes by ads, under its label.
+const bool kFormsDeclared = engine::prefs::DeclarePrefix("watched_", engine::prefs::WholeNumber());
 
 constexpr int kFirstSkinGems = 200, kGemsPerIndex = 125;
 constexpr int kAdSkinIndex = 1;

@@ -1,5 +1,6 @@
 #include "platform/storage/prefs.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -197,11 +198,11 @@ bool Recover(const std::string& path, const std::string& backup) {
 
 /// What stands in the way of writing the store that SQLite does not see: it goes on writing into a file that has been
 /// removed, and into one whose folder was made read-only, for as long as it holds them open.
-std::optional<Notice> Obstacle(const Store& store) {
-  if (store.path.empty()) return std::nullopt;   // in memory only
-  if (!store.file) return Notice::StoreRemoved;  // and not yet made anew
-  if (IdentityOf(store.path) != store.identity) return Notice::StoreRemoved;
-  if (access(store.folder.c_str(), W_OK) != 0 || access(store.path.c_str(), W_OK) != 0) return Notice::FolderReadOnly;
+std::optional<Cause> Obstacle(const Store& store) {
+  if (store.path.empty()) return std::nullopt;  // in memory only
+  if (!store.file) return kMissing;             // and not yet made anew
+  if (IdentityOf(store.path) != store.identity) return kMissing;
+  if (access(store.folder.c_str(), W_OK) != 0 || access(store.path.c_str(), W_OK) != 0) return kReadOnly;
   return std::nullopt;
 }
 
@@ -299,6 +300,8 @@ void Open(const std::string& folder) {
     // The backup is looked at before anything is moved: one that cannot be read for a cause that refuses keeps both.
     const std::optional<Cause> cause = ReadBackup(folder, backup).cause;
     if (cause && RowOf(*cause).atStart == AtStart::kKeepAndRefuse) Refuse(RowOf(*cause), backup);
+    // Setting aside and restoring both write in the folder: one that may not be written refuses before either.
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) Refuse(RowOf(kReadOnly), path);
     // Told before anything is moved, so that a start killed on the way still leaves its notice.
     const Notice told = cause ? *row.afresh : *row.restored;
     if (!firstStart) Report(told);
@@ -336,11 +339,11 @@ void Commit() {
 
 bool Save() {
   Store& store = TheStore();
-  std::optional<Notice> obstacle;
+  std::optional<Cause> obstacle;
   try {
     if (store.yielded) throw StoreError("another copy of the game holds the data folder", kFolderTaken);
     obstacle = Obstacle(store);
-    if (obstacle == Notice::StoreRemoved) {
+    if (obstacle == kMissing) {
       if (!store.removalTold) {
         store.removalTold = true;
         throw StoreError("the saved game was removed", kMissing);
@@ -358,7 +361,7 @@ bool Save() {
   }
   store.changedKeys.clear();
   if (obstacle) {  // written all the same, through the files that are still open
-    Trouble(store, *obstacle, fmt::format("the data folder {} cannot be written to", store.folder));
+    Trouble(store, RowOf(*obstacle).whileWriting, fmt::format("the data folder {} cannot be written to", store.folder));
     return true;
   }
   if (store.trouble) store.notices.push_back(Notice::WriteRecovered);

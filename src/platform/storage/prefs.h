@@ -52,9 +52,9 @@ void Close();
 
 /// Something about the saved game that the player must be told.
 enum class Notice {
-  BackupRestored,   ///< The store was unreadable, and its backup took its place.
-  MissingRestored,  ///< The store was missing or could not be opened, and its backup took its place.
-  StartedAfresh,    ///< The store was unreadable and had no usable backup.
+  BackupRestored,   ///< The store was damaged, and its backup took its place.
+  MissingRestored,  ///< The store was missing, or something else had its name, and its backup took its place.
+  StartedAfresh,    ///< The store was damaged and had no usable backup.
   MissingAfresh,    ///< The store was missing, and its backup did not read.
   WriteFailed,      ///< For a cause that none of the next three names.
   DiskFull,

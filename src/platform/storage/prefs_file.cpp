@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -22,9 +24,13 @@ Cause CauseOf(int code, int error, const std::string& path) {
   if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR) return Cause::kDamaged;
   // A full disk, a file that may not grow and a quota all leave no room for what is to be written.
   if (primary == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT) return Cause::kDiskFull;
-  // Refused the file itself, as opposed to opened but not let write it or its journal.
+  // Refused the file or a journal of it, as opposed to opened but not let write them.
   const bool denied = error == EACCES || error == EPERM;
-  if (denied && faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 && errno != ENOENT) return Cause::kUnreadable;
+  if (denied && std::ranges::any_of(std::array{"", "-wal", "-shm"}, [&path](const char* suffix) {
+        return faccessat(AT_FDCWD, (path + suffix).c_str(), R_OK, AT_EACCESS) != 0 && errno != ENOENT;
+      })) {
+    return Cause::kUnreadable;
+  }
   if (primary == SQLITE_READONLY || error == EROFS || denied) return Cause::kReadOnly;
   if (error == ENOENT) return Cause::kFolderRemoved;
   return Cause::kOther;
@@ -160,7 +166,13 @@ void PrefsFile::BackUp(const std::string& backupPath, const Entries& kept) {
     }
     Execute("DETACH draft");
   }
-  std::filesystem::rename(draft, backupPath);
+  std::error_code failed;
+  std::filesystem::rename(draft, backupPath, failed);
+  if (failed) {
+    std::error_code ignored;
+    std::filesystem::remove(draft, ignored);  // no draft is left behind at every start
+    throw StoreError(fmt::format("cannot replace the backup {}: {}", backupPath, failed.message()), Cause::kOther);
+  }
 }
 
 bool PrefsFile::EndsInsidePage() const {

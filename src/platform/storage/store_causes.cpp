@@ -16,8 +16,9 @@ constexpr std::array kRows{
   CauseRow{kMissing,       kRestoreMissing,     Notice::MissingRestored, Notice::MissingAfresh, Notice::StoreRemoved},
   CauseRow{kDamaged,       kSetAsideAndRestore, Notice::BackupRestored,  Notice::StartedAfresh, Notice::WriteFailed},
   CauseRow{kUnreadable,    kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::FolderReadOnly,
-           "the saved game {} cannot be opened: your user has no permission to read or write it. Give it back the "
-           "right to read and write it and its folder (for example chmod u+rw), then start the game again"},
+           "the saved game {} cannot be opened: your user has no permission to read or write it, its journal or its "
+           "folder. Give them back the right to read and write (for example chmod -R u+rwX on the folder), then "
+           "start the game again"},
   CauseRow{kDiskFull,      kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::DiskFull,
            "the disk is full, so the saved game {} cannot be opened; free some space and start again"},
   CauseRow{kReadOnly,      kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::FolderReadOnly,

@@ -1,5 +1,6 @@
 #include "standins/services/local_device.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "foundation/text/mutil_language.h"
@@ -14,25 +15,28 @@
 namespace quillmar {
 namespace {
 
-/// The notifications are a JSON list, as the game hands them over, of items with each field that is read of them.
-bool IsNotificationList(std::string_view text) {
+/// The notifications as the game hands them over: a list of the hour and minute of each, the days it repeats on, and
+/// its title and message.
+bool AreNotifications(std::string_view text) {
   try {
     const engine::Json list = engine::Json::Parse(text);
-    if (!list.IsArray()) return false;
-    for (const engine::Json& each : list.items()) {
-      for (const std::string_view number : {"hour", "minus"}) static_cast<void>(each[number].AsNumber());
-      for (const std::string_view text : {"repeat", "titleNoti", "msgNoti"}) static_cast<void>(each[text].AsText());
-    }
-    return true;
+    return list.IsArray() && std::ranges::all_of(list.items(), [](const engine::Json& each) {
+             const auto has = [&each](std::string_view name, bool number) {
+               const engine::Json* field = each.IsObject() ? each.Find(name) : nullptr;
+               return field && (number ? field->IsNumber() : field->IsText());
+             };
+             return has("hour", true) && has("minus", true) && has("repeat", false) && has("titleNoti", false) &&
+                    has("msgNoti", false);
+           });
   } catch (const engine::JsonError&) {
     return false;
   }
 }
 
-/// The device's id is made once.
+/// The device's id is made once, and never empty again.
 const bool kTextsDeclared =
     engine::prefs::Declare("standin_device_id", engine::prefs::Text([](std::string_view id) { return !id.empty(); })) &&
-    engine::prefs::Declare("standin_notifications", engine::prefs::Text(IsNotificationList));
+    engine::prefs::Declare("standin_notifications", engine::prefs::Text(AreNotifications));
 
 namespace prefs = engine::prefs;
 using engine::DateTime;

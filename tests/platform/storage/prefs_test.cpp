@@ -243,10 +243,34 @@ TEST(Prefs, EachCauseAtAStartDoesWhatItsRow) {
          chmod("prefs.backup.db", fs::perms::none)(folder);
        },
        Cause::kUnreadable, "prefs.backup.db", chmod("prefs.backup.db", usual), 10, Notice::MissingRestored},
+      {"closed journal",
+       [](const std::string& folder) {
+         files::Write(folder + "/prefs.db-wal", "");
+         fs::permissions(folder + "/prefs.db-wal", fs::perms::none);
+       },
+       Cause::kUnreadable, "prefs.db", chmod("prefs.db-wal", usual), 20, std::nullopt},
+      {"damaged store, read-only folder",
+       [&](const std::string& folder) {
+         damage(folder);
+         chmod("", fs::perms::owner_read | fs::perms::owner_exec)(folder);
+       },
+       Cause::kReadOnly, "prefs.db", chmod("", folderUsual), 10, Notice::BackupRestored},
+      {"missing store, read-only folder",
+       [&](const std::string& folder) {
+         remove(folder);
+         chmod("", fs::perms::owner_read | fs::perms::owner_exec)(folder);
+       },
+       Cause::kReadOnly, "prefs.db", chmod("", folderUsual), 10, Notice::MissingRestored},
       {"damaged store", damage, Cause::kDamaged, nullptr, nothing, 10, std::nullopt},
       {"missing store", remove, Cause::kMissing, nullptr, nothing, 10, std::nullopt},
       {"whole store, closed backup", chmod("prefs.backup.db", fs::perms::none), std::nullopt, nullptr, nothing, 20,
        std::nullopt},
+      {"whole store, a folder in the backup's place",
+       [](const std::string& folder) {
+         fs::remove(folder + "/prefs.backup.db");
+         fs::create_directory(folder + "/prefs.backup.db");
+       },
+       std::nullopt, nullptr, nothing, 20, std::nullopt},
   };
   for (std::size_t index = 0; index < cases.size(); ++index) {
     const Case& trial = cases[index];
@@ -282,6 +306,7 @@ TEST(Prefs, EachCauseAtAStartDoesWhatItsRow) {
     if (trial.refused) {
       EXPECT_EQ(NamesIn(folder), before) << "a refused start moved a file";
     }
+    EXPECT_FALSE(fs::exists(folder + "/prefs.backup.db.draft")) << "a draft of the backup was left behind";
     // Once the player has mended what the refusal asked, the store is as it was.
     trial.undo(folder);
     prefs::Open(folder);
