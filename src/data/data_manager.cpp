@@ -39,9 +39,9 @@ constexpr std::string_view kLastDayLoginCopyKey = "last_day_login_copy";
 constexpr std::string_view kLastSpinTimeCopyKey = "last_spin_time_copy";
 
 const bool kFormsDeclared =
-    engine::prefs::Declare(std::string(kFirstLoginKey), engine::prefs::Flag()) &&
-    engine::prefs::DeclareEach({kDailyGiftClaimKey, kCountAdsSpinInDayKey, kCountFreeGoldKey, kTotalDayLoginKey,
-                                kSpinSpecialGiftIndexKey, kTutorialSpinKey, kLevelCampaignRandKey},
+    engine::prefs::DeclareEach({kFirstLoginKey, kDailyGiftClaimKey}, engine::prefs::Flag()) &&
+    engine::prefs::DeclareEach({kCountAdsSpinInDayKey, kCountFreeGoldKey, kTotalDayLoginKey, kSpinSpecialGiftIndexKey,
+                                kTutorialSpinKey, kLevelCampaignRandKey},
                                engine::prefs::WholeNumber());
 
 /// What a save from before the ledger of owed rewards keeps of a spin's prize.

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "data/campaign/campaign_data.h"
@@ -217,7 +218,33 @@ TEST_F(Records, AnEmptyTextOrRecordIsDamageNotAbsence) {
     EXPECT_EQ(prefs::GetString(keptAs + ".broken", "none"), text);
     EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
     EXPECT_FALSE(prefs::TakeNotice());
+    prefs::Seen(prefs::Notice::EntryRestored);
     prefs::DeleteKey(keptAs + ".broken");
+    prefs::Close();
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// A claim mark is a flag: any other number in its place is damage, mended and told, not a claim read in silence.
+TEST_F(Records, AClaimMarkOutsideItsFlagIsDamage) {
+  const std::string folder = testing::TempDir() + "quillmar_mark_" + std::to_string(getpid());
+  std::filesystem::create_directories(folder);
+  prefs::Open(folder);
+  Start();
+  DataManager::SetDailyGiftClaim(true);
+  engine::Scene::RunFrame();
+  prefs::Close();
+  prefs::Open(folder);  // the backup of this start holds it
+  prefs::Close();
+  for (const int damaged : {2, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    prefs::Open(folder);
+    prefs::SetInt("daily_gift_claim", damaged);
+    Start();
+    EXPECT_TRUE(DataManager::isDailyGiftClaim());
+    EXPECT_EQ(prefs::GetString("daily_gift_claim.broken"), std::to_string(damaged));
+    EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
+    prefs::Seen(prefs::Notice::EntryRestored);
+    prefs::DeleteKey("daily_gift_claim.broken");
     prefs::Close();
   }
   std::filesystem::remove_all(folder);

@@ -299,11 +299,12 @@ def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
                         if other != key and last["prefs"].get(other) != control["prefs"].get(other))
         demand(not differ, "silent change", f"{key} {brief(garbage)} changed {differ} with no word")
     # What was claimed today stays claimed, whatever came back from yesterday's backup, and no day is counted twice.
-    for mark in ("daily_gift_claim", "total_day_login"):
+    # A whole number in its range is the game's to act on, as above.
+    for mark in ("daily_gift_claim", "total_day_login") if kind not in WHOLE else ():
         demand(last["prefs"].get(mark) == control["prefs"].get(mark), "paid twice",
                f"{mark} is {last['prefs'].get(mark)} after the damage, {control['prefs'].get(mark)} without")
     richer = [name for name in ("gold", "gem") if last["resources"][name] > control["resources"][name]]
-    demand(not richer, "paid twice", f"more {richer} than without the damage")
+    demand(not richer or kind in WHOLE, "paid twice", f"more {richer} than without the damage")
     after = progress(first)
     # A pass whose last payday is unreadable pays today again, so a balance may grow.
     lost = [other for other, value in progress(before).items() if other != key and after.get(other, -1) < value]
