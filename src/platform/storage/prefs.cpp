@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <utility>
@@ -137,24 +135,6 @@ std::optional<StoreError> Load(const std::string& path, bool expected) {
   }
 }
 
-/// Why the file at `path` cannot be opened before anything is tried: none when there is a file to try.
-std::optional<StoreError> Presence(const std::string& folder, const std::string& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) == 0) {
-    if (S_ISREG(status.st_mode)) return std::nullopt;
-    return StoreError(fmt::format("something other than a saved game is at {}", path), kMissing);
-  }
-  const int error = errno;
-  const std::string problem = fmt::format("cannot look for the saved game {}: {}", path, std::strerror(error));
-  if (error == EACCES) return StoreError(problem, kUnreadable);
-  if (error == ENOENT || error == ENOTDIR) {
-    struct stat holder {};
-    if (stat(folder.c_str(), &holder) != 0 || !S_ISDIR(holder.st_mode)) return StoreError(problem, kFolderRemoved);
-    return StoreError(fmt::format("the saved game {} is missing", path), kMissing);
-  }
-  return StoreError(problem, kOther);
-}
-
 struct Backup {
   Entries entries;
   /// Why it does not read; none when it does.
@@ -163,7 +143,7 @@ struct Backup {
 
 /// The entries of the backup. The file is left as it is.
 Backup ReadBackup(const std::string& folder, const std::string& backup) {
-  if (const std::optional<StoreError> absent = Presence(folder, backup)) return {{}, absent->cause};
+  if (const std::optional<StoreError> absent = CauseOfLook(folder, backup)) return {{}, absent->cause};
   try {
     return {PrefsFile(backup, PrefsFile::Access::kReadOnly).ReadAll(), std::nullopt};
   } catch (const StoreError& error) {
@@ -294,7 +274,7 @@ void Open(const std::string& folder) {
   const std::string path = folder + "/prefs.db";
   const std::string backup = folder + "/prefs.backup.db";
   const bool backedUp = files::Exists(backup);
-  std::optional<StoreError> trouble = Presence(folder, path);
+  std::optional<StoreError> trouble = CauseOfLook(folder, path);
   if (!trouble) trouble = Load(path, backedUp);
   bool fresh = false;
   if (trouble) {

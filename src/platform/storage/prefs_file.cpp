@@ -1,13 +1,8 @@
 #include "platform/storage/prefs_file.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <array>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -16,27 +11,6 @@
 #include "platform/storage/files.h"
 
 namespace engine::prefs {
-namespace {
-
-/// Which cause a failure is, from SQLite's code and the system's error on the file at `path`.
-Cause CauseOf(int code, int error, const std::string& path) {
-  const int primary = code & 0xff;
-  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR) return Cause::kDamaged;
-  // A full disk, a file that may not grow and a quota all leave no room for what is to be written.
-  if (primary == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT) return Cause::kDiskFull;
-  // Refused the file or a journal of it, as opposed to opened but not let write them.
-  const bool denied = error == EACCES || error == EPERM;
-  if (denied && std::ranges::any_of(std::array{"", "-wal", "-shm"}, [&path](const char* suffix) {
-        return faccessat(AT_FDCWD, (path + suffix).c_str(), R_OK, AT_EACCESS) != 0 && errno != ENOENT;
-      })) {
-    return Cause::kUnreadable;
-  }
-  if (primary == SQLITE_READONLY || error == EROFS || denied) return Cause::kReadOnly;
-  if (error == ENOENT) return Cause::kFolderRemoved;
-  return Cause::kOther;
-}
-
-}  // namespace
 
 class PrefsFile::Statement {
  public:
@@ -188,7 +162,7 @@ void PrefsFile::Fail(int code) const {
   const int error = database ? sqlite3_system_errno(database.get()) : 0;
   const std::string message = fmt::format("cannot use the saved game {}: {}{}", path, sqlite3_errstr(code),
                                           error != 0 ? fmt::format(" ({})", std::strerror(error)) : "");
-  throw StoreError(message, CauseOf(code, error, path));
+  throw StoreError(message, CauseOfFailure(code, error, path));
 }
 
 }  // namespace engine::prefs

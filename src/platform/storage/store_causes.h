@@ -21,6 +21,7 @@ enum class Cause {
   kFolderRemoved,  ///< Its folder is gone.
   kFolderTaken,    ///< Another copy of the game holds the folder that has its folder's name now.
   kOther,          ///< A failure of no cause above.
+  kCount,          ///< Not a cause: how many there are, so that the table has a row for each.
 };
 
 /// What a start does with a store that cannot be used as it is.
@@ -55,5 +56,12 @@ struct StoreError : std::runtime_error {
   StoreError(const std::string& message, Cause cause) : std::runtime_error(message), cause(cause) {}
   Cause cause;
 };
+
+/// Why the file at `path` in `folder` cannot be opened, from a look at both before anything is tried: none when there
+/// is a file to try.
+std::optional<StoreError> CauseOfLook(const std::string& folder, const std::string& path);
+
+/// Which cause a failure on the file at `path` is, from SQLite's code and the system's error.
+Cause CauseOfFailure(int code, int error, const std::string& path);
 
 }  // namespace engine::prefs
