@@ -11,9 +11,6 @@ namespace prefs = engine::prefs;
 
 namespace {
 
-const bool kFormsDeclared = engine::prefs::DeclareEach(
-    {"cf_open_ad_level_show", "cf_open_ad_show_firstopen", "cf_open_ad_showat", "mem_gl_count_play"},
-    engine::prefs::WholeNumber());
 const bool kTextsDeclared = engine::prefs::DeclareEach({"mem_df0_open_id"}, engine::prefs::AnyText());
 
 constexpr int kDefaultFirstLevel = 3;

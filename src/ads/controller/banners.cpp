@@ -12,7 +12,6 @@ using namespace controller;
 
 namespace {
 
-const bool kFormsDeclared = engine::prefs::DeclareEach({"android_build_ver_show_bn"}, engine::prefs::WholeNumber());
 const bool kTextsDeclared = engine::prefs::DeclareEach({"key_my_banner"}, engine::prefs::AnyText());
 
 constexpr float kHealthCheckSeconds = 20, kBaseDpi = 160;

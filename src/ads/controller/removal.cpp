@@ -17,7 +17,6 @@ const bool kFormsDeclared = engine::prefs::DeclareEach(
 constexpr std::string_view kRemovedKey = "key_mem_rm_ads", kWindowStartKey = "time_start_noads_fi";
 constexpr std::string_view kIntervalKey = "ads_remove_inval", kIntervalStartKey = "ads_remove_inval_tbegin";
 constexpr int kWindowMinutes = 240, kMinutesPerHour = 60;
-const bool kRemovalDeclared = engine::prefs::Declare(std::string(kRemovedKey), engine::prefs::Flag());
 constexpr int kClockRetries = 3;
 constexpr float kClockRetrySeconds = 60;
 

@@ -1,7 +1,9 @@
 #include "platform/storage/forms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -30,6 +32,12 @@ struct Forms {
 Forms& TheForms() {
   static Forms forms;
   return forms;
+}
+
+/// A second declaration of the same entries: two owners would each take it for theirs, and one of their forms would
+/// hold in silence. It is a fault of the program, so it stops the program as it is set up.
+[[noreturn]] void DeclaredTwice(std::string_view what) {
+  throw std::logic_error("the form of " + std::string(what) + " is declared twice: give it one owner");
 }
 
 void Put(const std::string& key, const Value& value) {
@@ -74,7 +82,7 @@ Form Text(std::function<bool(std::string_view text)> shape) {
 Form AnyText() { return {Form::Kind::kText, {}}; }
 
 bool Declare(std::string key, Form form) {
-  TheForms().byKey.insert_or_assign(std::move(key), std::move(form));
+  if (!TheForms().byKey.try_emplace(key, std::move(form)).second) DeclaredTwice("the entry \"" + key + "\"");
   return true;
 }
 
@@ -84,11 +92,19 @@ bool DeclareEach(std::initializer_list<std::string_view> keys, const Form& form)
 }
 
 bool DeclarePrefix(std::string prefix, Form form) {
+  if (std::ranges::any_of(TheForms().byPrefix, [&prefix](const auto& declared) { return declared.first == prefix; })) {
+    DeclaredTwice("the entries \"" + prefix + "...\"");
+  }
   TheForms().byPrefix.emplace_back(std::move(prefix), std::move(form));
   return true;
 }
 
 bool DeclareMatching(std::function<bool(std::string_view key)> matches, Form form, std::string sample) {
+  for (const Matching& declared : TheForms().byMatch) {
+    if (declared.matches(sample) || matches(declared.sample)) {
+      DeclaredTwice("the entries such as \"" + sample + "\" and \"" + declared.sample + "\"");
+    }
+  }
   TheForms().byMatch.push_back({std::move(matches), std::move(form), std::move(sample)});
   return true;
 }

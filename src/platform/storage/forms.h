@@ -8,8 +8,9 @@
 #include <variant>
 #include <vector>
 
-/// The forms in which entries are kept. Each owner declares the forms of its entries beside the code that reads them,
-/// while the program is set up; an entry that does not read in its form is damaged, and Mend is the one way it is
+/// The forms in which entries are kept. Each entry has one owner, the code that reads and writes it, which declares
+/// its form beside that code while the program is set up (others read it through the owner, or as it is, without
+/// declaring it again); an entry that does not read in its form is damaged, and Mend is the one way it is
 /// mended, whatever its form.
 namespace engine::prefs {
 
@@ -43,15 +44,17 @@ Form Text(std::function<bool(std::string_view text)> shape);
 /// Any text at all, the empty one too: for entries that hold whatever they were last given.
 Form AnyText();
 
-/// Declares the form of the entry `key`. Declaring it again replaces the form.
+/// Declares the form of the entry `key`. Declaring it again is a fault, and throws std::logic_error: the first form
+/// holds.
 bool Declare(std::string key, Form form);
 /// Declares the same form for each of the keys.
 bool DeclareEach(std::initializer_list<std::string_view> keys, const Form& form);
 /// Declares the form of every entry whose key begins with `prefix` and has no form of its own; of several such
-/// prefixes, the longest holds.
+/// prefixes, the longest holds. Declaring the same prefix again throws std::logic_error.
 bool DeclarePrefix(std::string prefix, Form form);
 /// Declares the form of every entry whose key `matches` accepts and that has no form by its key or a prefix. `sample`
-/// is one such key, for those that list the declared forms.
+/// is one such key, for those that list the declared forms. A matcher that accepts the sample of one declared before,
+/// or whose sample that one accepts, declares the same entries again, and throws std::logic_error.
 bool DeclareMatching(std::function<bool(std::string_view key)> matches, Form form, std::string sample);
 /// For an entry whose name can only be known once the settings are read.
 bool Declare(std::function<std::string()> name, Form form);

@@ -21,8 +21,7 @@
 namespace vormeg::sdk {
 namespace {
 
-const bool kFormsDeclared =
-    engine::prefs::DeclareEach({"cf_open_ad_type", "lv_show_request_idfa"}, engine::prefs::WholeNumber());
+const bool kFormsDeclared = engine::prefs::DeclareEach({"lv_show_request_idfa"}, engine::prefs::WholeNumber());
 const bool kTextsDeclared =
     engine::prefs::DeclareEach({"key_ads_identify", "mem_countryCode", "mem_languageCode"}, engine::prefs::AnyText());
 

@@ -18,10 +18,10 @@
 namespace vormeg::sdk {
 namespace {
 
-const bool kFormsDeclared = engine::prefs::DeclareEach(
-    {"lv_show_request_idfa", "mem_ver_myopen", "my_more_game_id_mem", "update_day_cf", "update_day_install",
-     "update_memtime_show", "update_status", "update_ver", "update_ver_show"},
-    engine::prefs::WholeNumber());
+const bool kFormsDeclared =
+    engine::prefs::DeclareEach({"mem_ver_myopen", "my_more_game_id_mem", "update_day_cf", "update_day_install",
+                                "update_memtime_show", "update_status", "update_ver", "update_ver_show"},
+                               engine::prefs::WholeNumber());
 const bool kTextsDeclared = engine::prefs::DeclareEach(
     {"mem_link_inapp", "update_des", "update_gameid", "update_link", "update_title"}, engine::prefs::AnyText());
 

@@ -9,8 +9,6 @@
 namespace vormeg::sdk {
 namespace {
 
-const bool kFormsDeclared = engine::prefs::DeclareEach({"cf_open_ad_showat"}, engine::prefs::WholeNumber());
-
 using engine::Time;
 
 constexpr float kWaitIsOver = 10000;

@@ -13,8 +13,8 @@
 namespace vormeg::sdk {
 namespace {
 
-const bool kFormsDeclared = engine::prefs::DeclareEach(
-    {"cf_count_open_checkcon", "cf_lv_checkcon", "is_show_rate", "mem_gl_count_play"}, engine::prefs::WholeNumber());
+const bool kFormsDeclared = engine::prefs::DeclareEach({"cf_count_open_checkcon", "cf_lv_checkcon", "is_show_rate"},
+                                                       engine::prefs::WholeNumber());
 const bool kTextsDeclared = engine::prefs::DeclareEach({"mem_lv_showrate"}, engine::prefs::AnyText());
 
 namespace prefs = engine::prefs;

@@ -17,6 +17,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/scene/scene.h"
@@ -352,13 +353,17 @@ TEST(Prefs, AMissingStoreBesideADamagedBackupIsToldAndTheBackupKept) {
   }
 }
 
+// Declared once, as the program's owners declare theirs, however often the tests run.
+const bool kFormsDeclared =
+    prefs::Declare("test_bought", prefs::Flag()) && prefs::Declare("test_level", prefs::WholeNumber()) &&
+    prefs::Declare("test_share", prefs::Fraction()) &&
+    prefs::Declare("test_dates", prefs::Text([](std::string_view text) { return text.find(',') != text.npos; })) &&
+    prefs::DeclarePrefix("test_seen_", prefs::Flag()) && prefs::Declare("test_rank", prefs::WholeNumber()) &&
+    prefs::Declare("test_rank_of_the_whole_long_season", prefs::WholeNumber()) &&
+    prefs::Declare("test_migrated", prefs::Flag());
+
 // Each entry's owner declares its form; one that no longer reads in it must not change in silence.
 TEST(Prefs, AnEntryNotInItsDeclaredFormComesBackFromTheBackup) {
-  prefs::Declare("test_bought", prefs::Flag());
-  prefs::Declare("test_level", prefs::WholeNumber());
-  prefs::Declare("test_share", prefs::Fraction());
-  prefs::Declare("test_dates", prefs::Text([](std::string_view text) { return text.find(',') != text.npos; }));
-  prefs::DeclarePrefix("test_seen_", prefs::Flag());
   const prefs::Entries good{
       {"test_bought", 1}, {"test_level", 4}, {"test_share", 0.5f}, {"test_dates", "1,2"}, {"test_seen_a", 1}};
   const std::vector<prefs::Entries> spoiled{{{"test_bought", "abc"},
@@ -389,17 +394,35 @@ TEST(Prefs, AnEntryNotInItsDeclaredFormComesBackFromTheBackup) {
   }
   // Without a good copy in the backup, it starts again, and the player is told that too.
   prefs::SetString("test_rank", "1e999");
-  prefs::Declare("test_rank", prefs::WholeNumber());
   EXPECT_EQ(prefs::GetInt("test_rank", 7), 7);
   EXPECT_EQ(prefs::TakeNotice(), Notice::EntryReset);
   EXPECT_EQ(prefs::GetString("test_rank.broken"), "1e999");
   prefs::Close();
 }
 
+// Two owners of one entry would each take it for theirs, and one form would hold in silence; the first stays.
+TEST(Prefs, AFormDeclaredTwiceIsAFault) {
+  static int pass = 0;  // the forms outlive a repeated run
+  const std::string key = fmt::format("test_twice_{}", ++pass), prefix = key + "_seen_";
+  prefs::Declare(key, prefs::WholeNumber());
+  EXPECT_THROW(prefs::Declare(key, prefs::AnyText()), std::logic_error);
+  EXPECT_THROW(prefs::DeclareEach({"test_once_" + key, key}, prefs::Flag()), std::logic_error);
+  EXPECT_EQ(prefs::FormOf(key)->kind, prefs::Form::Kind::kWholeNumber);
+  prefs::DeclarePrefix(prefix, prefs::Flag());
+  EXPECT_THROW(prefs::DeclarePrefix(prefix, prefs::AnyText()), std::logic_error);
+  EXPECT_EQ(prefs::FormOf(prefix + "a")->kind, prefs::Form::Kind::kWholeNumber);
+  const auto ending = [key](const char* end) {
+    return [suffix = key + end](std::string_view name) { return name.ends_with(suffix); };
+  };
+  prefs::DeclareMatching(ending("_rank"), prefs::WholeNumber(), "a_" + key + "_rank");
+  EXPECT_THROW(prefs::DeclareMatching(ending("_rank"), prefs::AnyText(), "b_" + key + "_rank"), std::logic_error);
+  EXPECT_NO_THROW(prefs::DeclareMatching(ending("_name"), prefs::AnyText(), "a_" + key + "_name"));
+  EXPECT_EQ(prefs::FormOf("c_" + key + "_rank")->kind, prefs::Form::Kind::kWholeNumber);
+}
+
 // A name longer than a text keeps inside itself is freed with its entry; what starts again must still leave the disk.
 TEST(Prefs, ADamagedEntryThatStartsAgainIsGoneFromTheDiskToo) {
   const std::string key = "test_rank_of_the_whole_long_season";
-  prefs::Declare(key, prefs::WholeNumber());
   Restart();
   prefs::SetString(key, "1e999");
   Restart();
@@ -413,7 +436,6 @@ TEST(Prefs, ADamagedEntryThatStartsAgainIsGoneFromTheDiskToo) {
 }
 
 TEST(Prefs, AStartThatNeverReadsADamagedEntryKeepsItsGoodCopyInTheBackup) {
-  prefs::Declare("test_migrated", prefs::Flag());
   Restart();
   prefs::SetInt("test_migrated", 1);
   Restart();
