@@ -12,6 +12,7 @@
 #include "data/ranked/leaderboard_manager.h"
 #include "data/ranked/match_history_manager.h"
 #include "data/ranked/rank_data.h"
+#include "data/storage/stored.h"
 #include "data/tournament/temp.h"
 #include "data/units/team_manager.h"
 #include "foundation/prefs/game_res.h"
@@ -280,6 +281,33 @@ TEST_F(Records, AnEntryNoStartReadsKeepsItsGoodCopyInTheBackup) {
   EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
   EXPECT_FALSE(prefs::TakeNotice());
   prefs::Close();
+  std::filesystem::remove_all(folder);
+}
+
+// A time is kept as text; a number in its place is no time the game wrote, and reading it as one would put the moment
+// back to 1970 (a new season, energy refilled): it is damage, and the backup's copy comes back.
+TEST_F(Records, ANumberInPlaceOfATimeIsDamage) {
+  const std::string folder = testing::TempDir() + "quillmar_number_time_" + std::to_string(getpid());
+  std::filesystem::create_directories(folder);
+  const DateTime started(2026, 3, 4, 8);
+  prefs::Open(folder);
+  stored::SetTime("recharging_energy_start_time", started);
+  prefs::Close();
+  prefs::Open(folder);  // the backup of this start holds the time
+  prefs::Close();
+  for (const prefs::Value& number : {prefs::Value(0), prefs::Value(1.5f)}) {
+    prefs::Open(folder);
+    if (const int* whole = std::get_if<int>(&number)) {
+      prefs::SetInt("recharging_energy_start_time", *whole);
+    } else {
+      prefs::SetFloat("recharging_energy_start_time", std::get<float>(number));
+    }
+    EXPECT_EQ(EnergyManager::RechargingEnergyStartTime(), started);
+    EXPECT_EQ(prefs::GetString("recharging_energy_start_time.broken"), prefs::TextOf(number));
+    EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
+    prefs::Seen(prefs::Notice::EntryRestored);
+    prefs::Close();
+  }
   std::filesystem::remove_all(folder);
 }
 

@@ -92,8 +92,8 @@ bool GetFlag(std::string_view key, bool fallback) { return prefs::GetInt(key, fa
 void SetFlag(std::string_view key, bool value) { prefs::SetInt(key, value ? 1 : 0); }
 
 std::int64_t GetLong(std::string_view key, std::int64_t fallback) {
-  if (!prefs::HasKey(key)) return fallback;
-  if (const std::optional<std::string> damaged = NumberInPlaceOfText(key)) prefs::SetString(key, *damaged);
+  const auto entry = prefs::All().find(key);
+  if (entry == prefs::All().end()) return fallback;
   const prefs::Form* form = prefs::FormOf(key, false);
   std::int64_t number = fallback;
   const auto reads = [form, &number](const std::string& text) {
@@ -103,7 +103,10 @@ std::int64_t GetLong(std::string_view key, std::int64_t fallback) {
     number = *parsed;
   };
   try {
-    reads(prefs::GetString(key));
+    // The game writes it as text: a number in its place is no value it wrote, even one that would read as a time.
+    const std::string* text = std::get_if<std::string>(&entry->second);
+    if (!text) throw std::runtime_error("a number in place of its text");
+    reads(*text);
   } catch (const std::runtime_error& error) {
     Mend(key, error.what(), reads);
   }

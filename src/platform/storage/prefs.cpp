@@ -229,10 +229,15 @@ void Remake(Store& store) {
   for (const auto& [key, value] : store.entries) store.changedKeys.insert(key);
 }
 
-/// Takes back a notice that was told before what it tells of was done, for what happened in the end.
-void Retell(Notice told, Notice happened) {
+/// Takes back a notice that was told before what it tells of was done.
+void Withdraw(Notice told) {
   std::erase(TheStore().notices, told);
   lasting::Seen(told);
+}
+
+/// Takes back a notice that was told before what it tells of was done, for what happened in the end.
+void Retell(Notice told, Notice happened) {
+  Withdraw(told);
   Report(happened);
 }
 
@@ -305,14 +310,23 @@ void Open(const std::string& folder) {
     // Told before anything is moved, so that a start killed on the way still leaves its notice.
     const Notice told = cause ? *row.afresh : *row.restored;
     if (!firstStart) Report(told);
-    SetAside(path);  // the damaged store, or a journal left behind by a missing one, or whatever else has its name
-    if (firstStart) {
-      store.file.emplace(path);  // nothing to tell
-      fresh = true;
-    } else {
-      // A store begun afresh beside a backup that does not read keeps the backup's bytes rather than replaces them.
-      fresh = !Recover(path, backup);
-      if (const Notice happened = fresh ? *row.afresh : *row.restored; happened != told) Retell(told, happened);
+    try {
+      SetAside(path);  // the damaged store, or a journal left behind by a missing one, or whatever else has its name
+      if (firstStart) {
+        store.file.emplace(path);  // nothing to tell
+        fresh = true;
+      } else {
+        // A store begun afresh beside a backup that does not read keeps the backup's bytes rather than replaces them.
+        fresh = !Recover(path, backup);
+        if (const Notice happened = fresh ? *row.afresh : *row.restored; happened != told) Retell(told, happened);
+      }
+    } catch (const StoreError& error) {
+      // No store could be put in its place, for a cause that refuses: the next start decides again, and tells.
+      const CauseRow& stopped = RowOf(error.cause);
+      if (stopped.atStart != AtStart::kKeepAndRefuse) throw;
+      LogWarning("{}", error.what());
+      if (!firstStart) Withdraw(told);
+      Refuse(stopped, path);
     }
   }
   store.folder = folder;

@@ -522,6 +522,34 @@ TEST(Prefs, AFullDiskIsSaidInItsOwnWordsAndLosesNothing) {
   });
 }
 
+// A damaged store on a full disk is set aside, but its backup has no room to take its place: the start is refused in
+// the words of a full disk, and once there is room the backup comes back.
+TEST(Prefs, ARestoringStartOnAFullDiskIsRefusedInItsWords) {
+  const std::string disk = PathOf("full_disk_restoring");
+  OnADiskOfItsOwn(disk, "256k", [&] {
+    for (const int gold : {10, 20}) {
+      prefs::Open(disk);
+      prefs::SetInt("gold", gold);
+    }
+    prefs::Close();
+    files::Write(disk + "/prefs.db", "no database at all");
+    FillUp(disk);
+    try {
+      prefs::Open(disk);
+      ADD_FAILURE() << "opened on a full disk";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(),
+                fmt::format(fmt::runtime(prefs::RowOf(prefs::Cause::kDiskFull).refusal), disk + "/prefs.db"));
+    }
+    std::filesystem::remove(disk + "/filler");
+    prefs::Open(disk);
+    EXPECT_EQ(prefs::GetInt("gold"), 10);
+    EXPECT_EQ(prefs::TakeNotice(), Notice::BackupRestored);
+    EXPECT_FALSE(prefs::TakeNotice());
+    prefs::Close();
+  });
+}
+
 // A start on a full disk cannot open the store, which is whole all the same: it must stay the store, not give way to
 // the older backup once there is room again.
 TEST(Prefs, AStartOnAFullDiskKeepsTheStore) {
