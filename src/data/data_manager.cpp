@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "data/economy/claim_marks.h"
 #include "data/economy/owed_rewards.h"
@@ -9,6 +10,7 @@
 #include "data/storage/stored.h"
 #include "foundation/seam.h"
 #include "platform/core/saturating.h"
+#include "platform/storage/kept_twice.h"
 
 namespace quillmar {
 namespace {
@@ -37,11 +39,12 @@ constexpr std::string_view kOwedSpinPrizeKey = "spin_prize_owed";
 /// The second copy of each moment that only moves on.
 constexpr std::string_view kLastDayLoginCopyKey = "last_day_login_copy";
 constexpr std::string_view kLastSpinTimeCopyKey = "last_spin_time_copy";
+constexpr std::string_view kTotalDayLoginCopyKey = "total_day_login_copy";
 
 const bool kFormsDeclared =
     engine::prefs::DeclareEach({kFirstLoginKey, kDailyGiftClaimKey}, engine::prefs::Flag()) &&
-    engine::prefs::DeclareEach({kCountAdsSpinInDayKey, kCountFreeGoldKey, kTotalDayLoginKey, kSpinSpecialGiftIndexKey,
-                                kTutorialSpinKey, kLevelCampaignRandKey},
+    engine::prefs::DeclareEach({kCountAdsSpinInDayKey, kCountFreeGoldKey, kTotalDayLoginKey, kTotalDayLoginCopyKey,
+                                kSpinSpecialGiftIndexKey, kTutorialSpinKey, kLevelCampaignRandKey},
                                engine::prefs::WholeNumber());
 
 /// What a save from before the ledger of owed rewards keeps of a spin's prize.
@@ -75,23 +78,26 @@ const bool kDeclared =
     stored::DeclareTime(std::string(kLastDayLoginKey)) && stored::DeclareTime(std::string(kLastSpinTimeKey)) &&
     stored::DeclareTime(std::string(kLastDayLoginCopyKey)) && stored::DeclareTime(std::string(kLastSpinTimeCopyKey));
 
-/// A moment that only moves on, the day's login or the last free spin, is kept twice, and the later copy counts. The
-/// backup that mends a damaged entry was taken as the last run began, so its copy can be older than the moment was:
-/// taken alone, it would begin the day again or give the free spin again, and pay again what was claimed since. A copy
-/// that lies ahead of now while the other does not is damage, not a moment that has passed.
-std::int64_t LaterMoment(std::string_view key, std::string_view copyKey, std::int64_t fallback) {
-  constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
-  const std::int64_t first = stored::GetLong(key, kNone), second = stored::GetLong(copyKey, kNone);
-  if (first == kNone || second == kNone) return first == kNone ? (second == kNone ? fallback : second) : first;
-  const std::int64_t now = Now();
-  if ((first > now) != (second > now)) return std::min(first, second);
-  return std::max(first, second);
-}
-
 void SetMoment(std::string_view key, std::string_view copyKey, std::int64_t value) {
   stored::SetLong(key, value);
   stored::SetLong(copyKey, value);
 }
+
+/// A moment that only moves on, the day's login or the last free spin, is kept twice, as kept_twice.h says; a copy
+/// ahead of now while the other is not is damage.
+std::int64_t LaterMoment(std::string_view key, std::string_view copyKey, std::int64_t fallback) {
+  const auto read = [](std::string_view name) -> std::optional<std::int64_t> {
+    constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t moment = stored::GetLong(name, kNone);
+    return moment == kNone ? std::nullopt : std::optional(moment);
+  };
+  const std::optional<std::int64_t> first = read(key), second = read(copyKey);
+  const std::optional<std::int64_t> later = engine::prefs::LaterCopy(first, second, std::optional(Now()));
+  if (!later) return fallback;
+  if (first != later || second != later) SetMoment(key, copyKey, *later);
+  return *later;
+}
+
 }  // namespace
 
 void DataManager::Describe(engine::Fields& fields) {
@@ -195,8 +201,10 @@ void DataManager::SetCountAdsSpinInDay(int value) { engine::prefs::SetInt(kCount
 int DataManager::CountFreeGold() { return engine::prefs::GetInt(kCountFreeGoldKey); }
 void DataManager::SetCountFreeGold(int value) { engine::prefs::SetInt(kCountFreeGoldKey, value); }
 
-int DataManager::totalDayLogin() { return engine::prefs::GetInt(kTotalDayLoginKey); }
-void DataManager::SetTotalDayLogin(int value) { engine::prefs::SetInt(kTotalDayLoginKey, value); }
+int DataManager::totalDayLogin() { return engine::prefs::GetLater(kTotalDayLoginKey, kTotalDayLoginCopyKey); }
+void DataManager::SetTotalDayLogin(int value) {
+  engine::prefs::SetTwice(kTotalDayLoginKey, kTotalDayLoginCopyKey, value);
+}
 
 std::int64_t DataManager::lastDayLogin() { return LaterMoment(kLastDayLoginKey, kLastDayLoginCopyKey, 0); }
 void DataManager::SetLastDayLogin(std::int64_t value) { SetMoment(kLastDayLoginKey, kLastDayLoginCopyKey, value); }

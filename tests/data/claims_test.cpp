@@ -143,5 +143,26 @@ TEST_F(Claims, AMomentBackFromABackupOfTheRunBeforeOpensNothingAgain) {
   EXPECT_EQ(DataManager::GetWaitTimeSpin(), engine::TimeSpan::FromHours(20));
 }
 
+// The count of days played comes back from the same backup a day short, or not at all: the day that was counted stays
+// counted, and the next day offers the next day's gift, not the one already given.
+TEST_F(Claims, ADamagedDayCountBackFromABackupOfTheRunBeforeCountsNoDayTwice) {
+  wall_clock::Set(DateTime(2026, 3, 5, 9));
+  DataManager::SetNewDay();
+  const int days = DataManager::totalDayLogin();
+  ASSERT_EQ(days, 2);
+  for (const char* damage : {"", "two", "1e999", "[]"}) {
+    SCOPED_TRACE(testing::PrintToString(damage));
+    prefs::SetString("total_day_login", damage);
+    Restart();
+    EXPECT_EQ(DataManager::totalDayLogin(), days);
+  }
+  prefs::SetFloat("total_day_login", 1.5f);
+  Restart();
+  EXPECT_EQ(DataManager::totalDayLogin(), days);
+  wall_clock::Set(DateTime(2026, 3, 6, 9));
+  DataManager::SetNewDay();
+  EXPECT_EQ(DataManager::totalDayLogin(), days + 1);
+}
+
 }  // namespace
 }  // namespace quillmar

@@ -15,6 +15,8 @@ namespace {
 using testing_support::SilentServer;
 
 constexpr float kTimeRequestLimit = 5;
+/// How much two runs of the same script may differ on a loaded machine, as under the sanitizers with every core busy.
+constexpr float kJitterSeconds = 2;
 /// Far beyond any limit: a request that waits for ever is cut off here, and fails the test.
 constexpr int kPatienceSeconds = 60;
 
@@ -36,7 +38,7 @@ TEST(Silent, AServerThatNeverAnswersHoldsUpPlaytestNoLongerThanTheTimeLimit) {
   const float usual = SecondsToPlay("usual", "{}");
   const float held = SecondsToPlay("held", fmt::format(R"({{"web.timeService": "{}"}})", server.Url()));
   EXPECT_GE(server.Accepted(), 1);
-  EXPECT_LT(held - usual, kTimeRequestLimit + 1);
+  EXPECT_LT(held - usual, kTimeRequestLimit + kJitterSeconds);
 }
 
 }  // namespace

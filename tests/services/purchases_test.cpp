@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <variant>
+
 #include "services/purchases/inapp_helper.h"
 #include "services/services_test.h"
 
@@ -5,6 +10,16 @@ namespace vormeg::sdk {
 namespace {
 
 using testing::ElementsAre;
+namespace prefs = engine::prefs;
+
+/// The last day that the daily pack paid.
+constexpr std::string_view kPayday = "iap_daily_pack_dayrcvpur";
+
+void Put(std::string_view key, const prefs::Value& value) {
+  if (const int* number = std::get_if<int>(&value)) return prefs::SetInt(key, *number);
+  if (const float* fraction = std::get_if<float>(&value)) return prefs::SetFloat(key, *fraction);
+  prefs::SetString(key, std::get<std::string>(value));
+}
 
 class Purchases : public ServicesTest {
  protected:
@@ -95,6 +110,37 @@ TEST_F(Purchases, ADailyPackSkipsMissedDaysAndEnds) {
   }
   EXPECT_THAT(days, ElementsAre(1, 6, 30));
   EXPECT_EQ(InappHelper::Instance()->GetPurchaseDate("daily_pack"), 0);
+}
+
+// A backup is taken as a start opens the store, so on the second day it holds the day before's payday. A payday that
+// does not read comes back from it a day behind, or not at all: today's gems are paid all the same, and once.
+TEST_F(Purchases, ADailyPackPaysTodayOnceWhateverItsDamagedPaydayComesBackAs) {
+  const std::string folder = testing::TempDir() + "quillmar_daily_pack_" + std::to_string(getpid());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto restart = [&folder] {
+    engine::Scene::RunFrame();
+    prefs::Close();
+    prefs::Open(folder);
+  };
+  prefs::Open(folder);
+  Launch();
+  Buy("daily_pack");
+  restart();
+  PassDays(1);
+  Launch(0.5f);  // the backup of this start holds the first day's payday
+  for (const prefs::Value& damage : std::initializer_list<prefs::Value>{"", "today", 1.5f, std::string(3, '\xff')}) {
+    SCOPED_TRACE(prefs::TextOf(damage));
+    Put(kPayday, damage);
+    restart();
+    Launch(0.5f);
+  }
+  prefs::DeleteKey(kPayday);  // nor when it had no good copy at all
+  restart();
+  Launch(0.5f);
+  EXPECT_THAT(days, ElementsAre(1, 2));
+  prefs::Close();
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Purchases, ABadCatalogOrPackageIsLoggedAndPassedOver) {

@@ -87,6 +87,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="the first seed")
     parser.add_argument("--scripts", choices=[script.name for script in grants.SCRIPTS], nargs="+",
                         help="kill only the scripts that hand out a reward of these names, at each of their lines")
+    parser.add_argument("--keys", nargs="+", metavar="PATTERN",
+                        help="damage only the entries whose key matches one of these shell patterns, such as 'iap_*'")
     parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count()), help="games at a time")
     options = parser.parse_args()
 

@@ -2,6 +2,7 @@
 
 import collections
 import contextlib
+import fnmatch
 import json
 import os
 import random
@@ -335,6 +336,8 @@ def entry_trials(options, folder):
     _, control, _, _ = unspoiled_start(options.playtest, folder / "control", folder)
     shutil.rmtree(folder / "control")
     cases = [(key, kind) for kind in GARBAGE for key in forms] if options.long else SAMPLE
+    if options.keys:
+        cases = [(key, kind) for key, kind in cases if any(fnmatch.fnmatchcase(key, pattern) for pattern in options.keys)]
     tally = TALLIES["entries"]
     trials = [(f"{key.replace('/', '_')}-{kind}", tally.judged(spoil_entry, (key, kind)),
                (folder, before, control, forms, key, kind)) for key, kind in cases]

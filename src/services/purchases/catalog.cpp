@@ -1,6 +1,7 @@
 #include "services/purchases/catalog.h"
 
 #include "platform/core/log.h"
+#include "platform/storage/kept_twice.h"
 #include "platform/storage/prefs.h"
 #include "platform/text/strings.h"
 #include "services/values.h"
@@ -50,7 +51,7 @@ PkgObject ReadPackage(const Json& object, int type) {
   if (pkg.IsDailyPack()) {
     pkg.countRcvDaily = engine::prefs::GetInt(pkg.DailyKey("_dayrcv"));
     pkg.dayPurchased = engine::prefs::GetInt(pkg.DailyKey("_daypur"));
-    pkg.dayRcvFakeSub = engine::prefs::GetInt(pkg.DailyKey("_dayrcvpur"));
+    pkg.dayRcvFakeSub = engine::prefs::GetLater(pkg.DailyKey("_dayrcvpur"), pkg.DailyKey("_dayrcvpur_copy"));
   }
   if (object.Find("mem_price")) pkg.memPrice = ToInt(object["mem_price"]);
   if (pkg.memPrice == 1) pkg.price = engine::prefs::GetString(pkg.sku, pkg.price);

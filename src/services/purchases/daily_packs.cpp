@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/web/api_manager.h"
+#include "platform/storage/kept_twice.h"
 #include "platform/storage/prefs.h"
 #include "services/device/game_helper.h"
 #include "services/purchases/handle_sub.h"
@@ -23,7 +24,8 @@ bool IsRunning(const PkgObject& pkg) { return pkg.IsDailyPack() && pkg.dayPurcha
 void Save(const PkgObject& pkg) {
   engine::prefs::SetInt(pkg.DailyKey("_daypur"), pkg.dayPurchased);
   engine::prefs::SetInt(pkg.DailyKey("_dayrcv"), pkg.countRcvDaily);
-  engine::prefs::SetInt(pkg.DailyKey("_dayrcvpur"), pkg.dayRcvFakeSub);
+  // The last day paid only moves on, and is kept twice: a copy back from an older backup must not pay that day again.
+  engine::prefs::SetTwice(pkg.DailyKey("_dayrcvpur"), pkg.DailyKey("_dayrcvpur_copy"), pkg.dayRcvFakeSub);
 }
 
 void PayIfDue(PkgObject& pkg, int today) {
