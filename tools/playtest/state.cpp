@@ -10,8 +10,10 @@
 #include "foundation/prefs/game_res.h"
 #include "foundation/screens/screen_manager.h"
 #include "platform/core/color.h"
+#include "platform/core/enums.h"
 #include "platform/storage/forms.h"
 #include "platform/storage/prefs.h"
+#include "platform/text/strings.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/text.h"
 #include "playtest/battle.h"
@@ -60,30 +62,10 @@ Json Preferences() {
   return entries;
 }
 
-std::string KindName(prefs::Form::Kind kind) {
-  switch (kind) {
-    case prefs::Form::Kind::kWholeNumber:
-      return "whole";
-    case prefs::Form::Kind::kFraction:
-      return "fraction";
-    case prefs::Form::Kind::kText:
-      return "text";
-  }
-  return "text";
-}
-
-std::string DeclaredBy(prefs::Declared::By by) {
-  switch (by) {
-    case prefs::Declared::By::kKey:
-      return "key";
-    case prefs::Declared::By::kPrefix:
-      return "prefix";
-    case prefs::Declared::By::kMatching:
-      return "matching";
-    case prefs::Declared::By::kNamed:
-      return "named";
-  }
-  return "key";
+/// An enumerator's name without its "k", in lower case, as the soak reads it: `kWholeNumber` is "wholenumber".
+template <class E>
+std::string LowerName(E value) {
+  return engine::ToLower(engine::EnumName(value).substr(1));
 }
 
 Json Controls(const Session& session) {
@@ -140,11 +122,11 @@ Json DescribeState(const Session& session) {
 Json DescribeForms() {
   Json forms = Json::Object(), damaged = Json::Array(), declared = Json::Array();
   for (const auto& [key, value] : prefs::All()) {
-    if (const prefs::Form* form = prefs::FormOf(key)) forms.Set(key, KindName(form->kind));
+    if (const prefs::Form* form = prefs::FormOf(key)) forms.Set(key, LowerName(form->kind));
     if (!prefs::Reads(key, value)) damaged.Append(key);
   }
   for (const prefs::Declared& each : prefs::AllDeclared())
-    declared.Append(Json::Object({{"by", DeclaredBy(each.by)}, {"key", each.key}, {"kind", KindName(each.kind)}}));
+    declared.Append(Json::Object({{"by", LowerName(each.by)}, {"key", each.key}, {"kind", LowerName(each.kind)}}));
   return Json::Object({{"forms", forms}, {"declared", declared}, {"damaged", damaged}});
 }
 

@@ -290,8 +290,8 @@ def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
         demand(now in (as_read(garbage), then), "silent change", f"{key} became {brief(now)}, with no word")
         # Left as it was is fine for an entry that can mean it; not for progress, nor for a number's place.
         form = last["forms"].get(key)  # as declared beside this entry: a rule may depend on other entries
-        number = form in ("whole", "fraction")
-        foreign = isinstance(garbage, (str, bytes)) and number or isinstance(garbage, float) and form == "whole"
+        number = form in ("wholenumber", "fraction")
+        foreign = isinstance(garbage, (str, bytes)) and number or isinstance(garbage, float) and form == "wholenumber"
         meant = not key.startswith(MISSED) and not foreign
         # One that its form refuses waits, as it is, to be mended when the game reads it.
         waits = key in last["damaged"]
