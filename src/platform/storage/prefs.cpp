@@ -19,6 +19,7 @@
 #include "platform/storage/store_causes.h"
 #include "platform/storage/store_notices.h"
 #include "platform/text/format.h"
+#include "platform/text/wall_clock.h"
 
 namespace engine::prefs {
 namespace {
@@ -59,6 +60,8 @@ struct Store {
   int framesToRetry = 0;
   int framesToLook = kFramesBetweenLooks;
   std::deque<Notice> notices;
+  std::optional<std::int64_t> unsavedSince;  ///< Wall clock milliseconds of the first failed save with changes waiting.
+  bool leftUnsaved = false;                  ///< This run told the next start that its changes are lost.
 };
 
 Store& TheStore() {
@@ -222,6 +225,7 @@ void Retell(Notice told, Notice happened) {
 }
 
 void Trouble(Store& store, Notice cause, std::string_view problem) {
+  if (!store.changedKeys.empty() && !store.unsavedSince) store.unsavedSince = wall_clock::UnixMilliseconds();
   if (store.trouble != cause) {
     LogWarning("{}", problem);
     store.notices.push_back(cause);
@@ -354,6 +358,7 @@ bool Save() {
     return false;
   }
   store.changedKeys.clear();
+  store.unsavedSince.reset();
   if (obstacle) {  // written all the same, through the files that are still open
     Trouble(store, RowOf(*obstacle).whileWriting, fmt::format("the data folder {} cannot be written to", store.folder));
     return true;
@@ -365,9 +370,26 @@ bool Save() {
 }
 
 void Close() {
-  Save();
+  if (Save() && TheStore().leftUnsaved) Withdraw(Notice::LeftUnsaved);
   Forget();
 }
+
+bool Unsaved() { return !TheStore().changedKeys.empty(); }
+
+double UnsavedSeconds() {
+  const Store& store = TheStore();
+  if (!Unsaved() || !store.unsavedSince) return 0;
+  return std::max<double>(0, static_cast<double>(wall_clock::UnixMilliseconds() - *store.unsavedSince) / 1000);
+}
+
+void LeaveUnsaved() {
+  Store& store = TheStore();
+  // A notice of an earlier run that still waits is not this run's to take back.
+  store.leftUnsaved = std::ranges::find(store.notices, Notice::LeftUnsaved) == store.notices.end();
+  Report(Notice::LeftUnsaved);
+}
+
+std::optional<Notice> SavingTrouble() { return TheStore().trouble; }
 
 std::optional<Value> FromBackup(std::string_view key) {
   const auto entry = TheStore().backup.find(key);

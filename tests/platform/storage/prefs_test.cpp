@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/core/enums.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
@@ -542,6 +543,76 @@ TEST(Prefs, AFullDiskIsSaidInItsOwnWordsAndLosesNothing) {
     EXPECT_EQ(prefs::GetString("note2").size(), 1000u);
     prefs::Close();
   });
+}
+
+// The game is left while a full disk takes nothing: what was lost is told at the next start, although the disk has no
+// room for a new file even then.
+TEST(Prefs, LeavingWhatAFullDiskCannotTakeIsToldAtTheNextStart) {
+  const std::string disk = PathOf("full_on_leaving");
+  OnADiskOfItsOwn(disk, "1m", [&] {
+    prefs::Open(disk);
+    prefs::SetInt("gold", 1);
+    Scene::RunFrame();
+    FillUp(disk);
+    for (int gold = 2; gold < 50; ++gold) {
+      prefs::SetString(fmt::format("note{}", gold), std::string(1000, 'n'));
+      prefs::SetInt("gold", gold);
+      Scene::RunFrame();
+    }
+    ASSERT_TRUE(prefs::Unsaved());
+    EXPECT_EQ(prefs::SavingTrouble(), Notice::DiskFull);
+    EXPECT_FALSE(prefs::Save());
+    prefs::LeaveUnsaved();
+    prefs::Close();
+    prefs::Open(disk);  // still full
+    EXPECT_EQ(prefs::GetInt("gold"), 1);
+    EXPECT_EQ(prefs::TakeNotice(), Notice::LeftUnsaved);
+    prefs::Close();
+  });
+}
+
+/// Another program's write transaction on the store, for as long as it lives.
+class OutsideWriter {
+ public:
+  explicit OutsideWriter(const std::string& path) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  OutsideWriter(const OutsideWriter&) = delete;
+  OutsideWriter& operator=(const OutsideWriter&) = delete;
+  ~OutsideWriter() { sqlite3_close_v2(database); }
+
+ private:
+  sqlite3* database = nullptr;
+};
+
+// Leaving while another program holds the store: when it lets go before the game has closed, the last save takes
+// everything and nothing is said of a loss; otherwise the next start tells what was lost.
+TEST(Prefs, LeavingWhileAnotherProgramHoldsTheStore) {
+  for (const bool letGoBeforeClosing : {false, true}) {
+    SCOPED_TRACE(letGoBeforeClosing ? "let go before closing" : "held through the close");
+    PlayTwice();
+    Restart();
+    std::optional<OutsideWriter> writer(std::in_place, PathOf("prefs.db"));
+    prefs::SetInt("gold", 30);
+    Scene::RunFrame();
+    ASSERT_TRUE(prefs::Unsaved());
+    EXPECT_TRUE(prefs::SavingTrouble());
+    EXPECT_FALSE(prefs::Save());
+    prefs::LeaveUnsaved();
+    if (letGoBeforeClosing) writer.reset();
+    prefs::Close();
+    writer.reset();
+    Restart();
+    EXPECT_EQ(prefs::GetInt("gold"), letGoBeforeClosing ? 30 : 20);
+    while (const std::optional<Notice> notice = prefs::TakeNotice()) {
+      EXPECT_TRUE(!letGoBeforeClosing && notice == Notice::LeftUnsaved) << EnumName(*notice);
+      prefs::Seen(*notice);
+    }
+    prefs::Close();
+    files::Remove(PathOf("prefs.db"));
+    files::Remove(PathOf("prefs.backup.db"));
+  }
 }
 
 // A damaged store on a full disk is set aside, but its backup has no room to take its place: the start is refused in
