@@ -454,7 +454,7 @@ def full_at_start(playtest, folder):
     before = progress(saved_twice(playtest, folder))
     with Game(playtest, folder, launcher=small_disk(playtest, folder, "8m", filled=True)) as game:
         status = game.quit()
-    require(status == 1 and "the disk is full" in game.log(), game.last_words())
+    require(status == 1 and "The disk is full, so your saved game cannot be opened." in game.log(), game.last_words())
     shutil.rmtree(folder / "data")
     (folder / "after").rename(folder / "data")
     with Game(playtest, folder) as game:
@@ -525,7 +525,7 @@ def read_only_folder(playtest, folder):
             status = game.quit()
     for path in paths:
         path.chmod(0o755)
-    require(status == 1 and "cannot write to the data folder" in game.log(), game.last_words())
+    require(status == 1 and "Your saved game cannot be written: its folder is read-only." in game.log(), game.last_words())
     with Game(playtest, folder) as game:
         require(progress(game.do("wait 1")) == before, "the progress changed")
 
@@ -540,7 +540,8 @@ def second_copy(playtest, folder):
                 shutil.rmtree(path) if path.is_dir() else path.unlink()
         with Game(playtest, folder) as second:
             status = second.quit()
-        require(status == 1 and "another copy of the game is using" in second.log(), second.last_words())
+        require(status == 1 and "Another copy of the game is using the folder of your saved game." in second.log(),
+                second.last_words())
         require(progress(first.do("wait 1")) == before, "the first copy lost progress")
 
 

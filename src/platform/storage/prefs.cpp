@@ -146,7 +146,7 @@ struct Backup {
 
 /// The entries of the backup. The file is left as it is.
 Backup ReadBackup(const std::string& folder, const std::string& backup) {
-  if (const std::optional<StoreError> absent = CauseOfLook(folder, backup)) return {{}, absent->cause};
+  if (const std::optional<StoreError> absent = CauseOfLook(folder, backup, Use::kRead)) return {{}, absent->cause};
   try {
     return {PrefsFile(backup, PrefsFile::Access::kReadOnly).ReadAll(), std::nullopt};
   } catch (const StoreError& error) {
@@ -173,10 +173,11 @@ bool Recover(const std::string& path, const std::string& backup) {
   return false;
 }
 
-/// Refuses the start as the row of the cause says, leaving the file at `path` as it is.
+/// Refuses the start as the row of the cause says, leaving the file at `path` as it is. The words name the file or
+/// folder that the cause concerns.
 [[noreturn]] void Refuse(const CauseRow& row, const std::string& path) {
   TheStore().file.reset();
-  throw std::runtime_error(fmt::format(fmt::runtime(row.refusal), path));
+  throw std::runtime_error(RefusalOf(row.cause, PlaceOf(row.cause, path)));
 }
 
 /// What stands in the way of writing the store that SQLite does not see: it goes on writing into a file that has been
@@ -185,7 +186,8 @@ std::optional<Cause> Obstacle(const Store& store) {
   if (store.path.empty()) return std::nullopt;  // in memory only
   if (!store.file) return kMissing;             // and not yet made anew
   if (IdentityOf(store.path) != store.identity) return kMissing;
-  if (access(store.folder.c_str(), W_OK) != 0 || access(store.path.c_str(), W_OK) != 0) return kReadOnly;
+  if (access(store.folder.c_str(), W_OK) != 0) return kReadOnly;
+  if (access(store.path.c_str(), W_OK) != 0) return kFileReadOnly;
   return std::nullopt;
 }
 
@@ -360,7 +362,7 @@ bool Save() {
   store.changedKeys.clear();
   store.unsavedSince.reset();
   if (obstacle) {  // written all the same, through the files that are still open
-    Trouble(store, RowOf(*obstacle).whileWriting, fmt::format("the data folder {} cannot be written to", store.folder));
+    Trouble(store, RowOf(*obstacle).whileWriting, fmt::format("the saved game {} cannot be written to", store.path));
     return true;
   }
   if (store.trouble) store.notices.push_back(Notice::WriteRecovered);
@@ -394,11 +396,6 @@ std::optional<Notice> SavingTrouble() { return TheStore().trouble; }
 std::optional<Value> FromBackup(std::string_view key) {
   const auto entry = TheStore().backup.find(key);
   return entry == TheStore().backup.end() ? std::nullopt : std::optional<Value>(entry->second);
-}
-
-bool IsWriteFailure(Notice notice) {
-  return notice == Notice::WriteFailed || notice == Notice::DiskFull || notice == Notice::FolderReadOnly ||
-         notice == Notice::StoreRemoved || notice == Notice::FolderTaken;
 }
 
 void Report(Notice notice) {
