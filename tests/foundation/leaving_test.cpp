@@ -100,7 +100,7 @@ TEST_F(Leaving, QuittingWithoutSavingIsToldAtTheNextStart) {
     words += text.text->text() + "\n";
   }
   EXPECT_THAT(words, HasSubstr("last minute is not saved"));
-  EXPECT_THAT(words, HasSubstr("cannot be written"));
+  EXPECT_THAT(words, HasSubstr("Another program is using your saved game"));
   Tap("PopupUnsaved/Panel/Body/quitButton");
   EXPECT_TRUE(engine::leaving::Decided());
   engine::prefs::Close();  // as the game closes, still held

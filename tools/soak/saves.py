@@ -40,7 +40,7 @@ MISSED = ("campaign", "u_units_data", "last_day_login", "last_spin_time", "total
           "is_unlocked_feature_", "tournament", "rewards_owed", "spin_prize_owed", "ReduvazAvoza")
 NOBODY = 65534
 # What the popup on leaving says of a store that another program holds.
-HELD = "cannot be written"
+HELD = "Another program is using your saved game"
 TOLD = {
     "restored": "Part of your saved game was damaged, so that part was taken from its backup.",
     "reset": "Part of your saved game was damaged and had no good backup, so that part starts again.",
