@@ -8,6 +8,7 @@ import os
 import random
 import shutil
 import sqlite3
+import subprocess
 import threading
 from pathlib import Path
 
@@ -51,6 +52,7 @@ TOLD = {
     "read-only": "Your progress cannot be saved for the next start: its folder was made read-only.",
     "again": "Saving works again. No progress was lost.",
     "left": "Last time the game was closed while your progress could not be saved",
+    "held": "Your progress cannot be saved just now: another program is using your saved game.",
 }
 BATTLES = ("9", "ranked", "Tournament/Meadow")
 # A skin bought beyond the first of each kind, so that a roster started again shows.
@@ -693,6 +695,92 @@ def leaving_while_held(playtest, folder):
     told_at_next_start(playtest, folder, before)
 
 
+# A whole store that the game may not use as it is, for a while: a rollback journal that may not be read, a store that
+# another program holds in a transaction, a journal left by another user that may be read but not written. The words
+# that each start is refused in, and the file they name.
+KEPT_OUT = {
+    "unreadable-journal": ("You have no permission to read your saved game.", "prefs.db-journal"),
+    "held-by-another-program": ("Another program is using your saved game.", "prefs.db"),
+    "journal-of-another-user": ("Your saved game cannot be written: this file of it may not be written.",
+                                "prefs.db-wal"),
+}
+ANOTHER_USER = 65533
+
+
+@contextlib.contextmanager
+def kept_out(data, case, options):
+    """Keeps the game out of the store at `data` as `case` says, until the end of the block."""
+    owned = os.geteuid() == 0
+    if case == "held-by-another-program":
+        other = subprocess.Popen(["sqlite3", data / "prefs.db"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 text=True, **{key: value for key, value in options.items() if key != "pass_fds"})
+        other.stdin.write("BEGIN IMMEDIATE;\nSELECT 'held';\n")
+        other.stdin.flush()
+        require(other.stdout.readline().strip() == "held", "the other program did not take the store")
+        try:
+            yield
+        finally:
+            other.communicate("ROLLBACK;\n.quit\n", timeout=60)
+        return
+    name, mode, content = {"unreadable-journal": ("prefs.db-journal", 0, os.urandom(700)),
+                           "journal-of-another-user": ("prefs.db-wal", 0o644 if owned else 0o444, b"")}[case]
+    path = data / name
+    path.write_bytes(content)
+    if owned:
+        os.chown(path, *(ANOTHER_USER, ANOTHER_USER) if case == "journal-of-another-user" else (NOBODY, NOBODY))
+    path.chmod(mode)
+    try:
+        yield
+    finally:  # what the player does when told
+        if owned:
+            os.chown(path, NOBODY, NOBODY)
+        path.chmod(0o600)
+
+
+def whole_store_kept_out(playtest, folder, case):
+    """A whole store beside a good backup that the game is kept out of, as a user whom permissions bind: the start is
+    refused in the words of its own cause, naming the file, and moves nothing; once the player has done what it asks,
+    the next two starts have the last run's progress, and so does the backup."""
+    data = folder / "data"
+    words, name = KEPT_OUT[case]
+    with unprivileged(playtest, folder) as (command, options):
+        _, last = lived(command, folder, **options)
+        with kept_out(data, case, options):
+            before = sorted(path.name for path in data.iterdir())
+            with Game(command, folder, **options) as game:
+                status = game.quit()
+            told_why = words in game.log() and str(data / name) in game.log()
+            demand(status == 1 and told_why, "not told", f"not refused in the words of its cause: {game.last_words()}")
+            demand(sorted(path.name for path in data.iterdir()) == before, "set aside", "a refused start moved a file")
+        for _ in range(2):
+            with Game(command, folder, **options) as game:
+                now = standing(game.do("wait 1"))
+            demand(now == last, "set aside", f"the last run's progress is gone: {now} in place of {last}")
+    with contextlib.closing(sqlite3.connect(f"file:{data / 'prefs.backup.db'}?mode=ro", uri=True)) as backup:
+        kept = dict(backup.execute("SELECT key, value FROM prefs"))
+    lost = {key: (value, kept.get(key)) for key, value in last.items() if as_read(kept.get(key)) != as_read(value)}
+    demand(not lost, "backup", f"the backup does not hold the progress: {lost}")
+
+
+def held_while_playing(playtest, folder):
+    """Another program takes the store while the game plays: saving waits, told as that, and once the program lets go
+    what was played since is saved."""
+    data = folder / "data"
+    with unprivileged(playtest, folder) as (command, options):
+        lived(command, folder, **options)
+        with Game(command, folder, **options) as game:
+            game.do("wait 1")
+            with kept_out(data, "held-by-another-program", options):
+                states = [game.do("battle 3", "autoplay 3600"), go_home(game, random.Random(1)), game.do("wait 1.5")]
+                demand(any(told(state, "held") for state in states), "not told", "the held store was not told")
+            state = game.do("wait 2")
+            demand(told(state, "again"), "not told", "saving was not said to work again")
+            last = progress(game.do("wait 1"))
+        with Game(command, folder, **options) as game:
+            now = progress(game.do("wait 1"))
+        demand(now == last, "lost", f"progress made while the store was held was lost: {now} in place of {last}")
+
+
 def store_trials(options, _):
     shares = (0, 0.001, 0.1, 0.3, 0.5, 0.7, 0.9) if options.long else (0, 0.9)
     trials = [(f"cut-{share}-{'backup' if with_backup else 'both'}", truncate_store, (share, with_backup))
@@ -701,9 +789,10 @@ def store_trials(options, _):
     beside = [(f"{store}-store-{backup}-backup", store_beside_backup, (store, backup))
               for store in ("unreadable", "missing", "damaged") for backup in ("good", "damaged", "missing")]
     locked = [(lock, whole_store_locked, (lock,)) for lock in LOCKS]
+    locked += [(case, whole_store_kept_out, (case,)) for case in KEPT_OUT]
     trials = [*beside, *locked, *trials, *missing, ("missing-damaged-backup", missing_store_damaged_backup, ()),
             ("read-only", read_only_folder, ()), ("second-copy", second_copy, ()),
             ("full-disk", full_disk, ()), ("full-at-start", full_at_start, ()), ("removed-folder", removed_folder, ()),
-            ("made-read-only", folder_made_read_only, ()), ("leaving-full", leaving_on_full_disk, ()),
-            ("leaving-held", leaving_while_held, ())]
+            ("made-read-only", folder_made_read_only, ()), ("held-while-playing", held_while_playing, ()),
+            ("leaving-full", leaving_on_full_disk, ()), ("leaving-held", leaving_while_held, ())]
     return [(name, TALLIES["store"].judged(function), arguments) for name, function, arguments in trials]

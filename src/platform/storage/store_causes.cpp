@@ -27,7 +27,7 @@ constexpr std::array<CauseRow, static_cast<std::size_t>(kCount)> kRows{{
   //       cause           at a start           told: restored           afresh                 while writing
   CauseRow{kMissing,       kRestoreMissing,     Notice::MissingRestored, Notice::MissingAfresh, Notice::StoreRemoved},
   CauseRow{kUnreadable,    kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::FolderReadOnly,
-           "Your saved game cannot be opened: you have no permission to read this.\n{}\nGive your user back the right "
+           "You have no permission to read your saved game.\n{}\nGive your user back the right "
            "to read and write your saved game, the files beside it and its folder (for example chmod -R u+rwX on the "
            "folder), then start the game again."},
   CauseRow{kDamaged,       kSetAsideAndRestore, Notice::BackupRestored,  Notice::StartedAfresh, Notice::WriteFailed},
