@@ -39,9 +39,10 @@ enum class WhenEmpty { kReads, kIsDamage };
 /// an empty list reads, where losing every item would undo progress.
 template <class T>
 bool DeclareRecord(std::string key, WhenEmpty empty = WhenEmpty::kReads);
-/// Declares the entry as a time of the calendar, in milliseconds since 1970 as decimal text: the empty text, and a time
-/// that the calendar cannot hold, do not read.
-bool DeclareTime(std::string key);
+/// Declares the entry as a time of the calendar, in milliseconds since 1970 as decimal text: the empty text, a time
+/// that the calendar cannot hold, and one the game cannot have written (engine::prefs::InPlayTime, with `reachBack` for
+/// a moment worked out before now) do not read.
+bool DeclareTime(std::string key, engine::TimeSpan reachBack = {});
 /// Declares the entry as a whole number, so that text in its place counts as damage.
 bool DeclareWholeNumber(std::string key);
 
