@@ -42,6 +42,7 @@ App::~App() {
 }
 
 void App::Start() {
+  engine::prefs::MarkFirstStart();  // before anything is written, so that only a new game is marked
   sdk::MutilLanguage::Instance().initRes();
   InstallServiceStandIns();
   InstallAdStandIns();

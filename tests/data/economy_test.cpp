@@ -183,7 +183,7 @@ TEST_P(Calendar, DaysAndWeeksTurnInUtc) {
       {march(4, 0), march(4, 23), false, false}, {march(4, 23), march(5, 0), true, false},
       {march(8, 12), march(9, 23), true, false}, {march(8, 12), march(10, 0), true, true},
       {march(9, 23), march(10, 0), true, true},  {march(10, 0), march(16, 23), true, false},
-      {march(5, 12), march(25, 0), true, true},  {march(5, 12), march(1, 12), true, false},
+      {march(5, 12), march(25, 0), true, true},  {march(5, 12), march(4, 13), true, false},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.login.ToString() + " to " + each.now.ToString());

@@ -24,6 +24,10 @@ namespace {
 using Item = ShopData::Item;
 using Records = DataTest;
 
+// Moments the game can have written: before the clock of the test, after the game's first release.
+const std::int64_t kEarlierLogin = DateTime(2026, 3, 3, 8).UnixMilliseconds();
+const std::int64_t kEarlierSpin = DateTime(2026, 3, 3, 20).UnixMilliseconds();
+
 void ReloadInventory() {
   ShopData::isLoaded = false;
   ShopData::inventory.clear();
@@ -125,7 +129,7 @@ TEST_F(Records, ADamagedEntryIsTakenFromTheBackupOfTheLastStart) {
   Start();
   TeamManager::Instance()->UnlockEquipment(UnitType::GIANT, EquipmentType::HEAD, 2);
   ShopData::BuyItem(Item::THE_ELITE, 3);
-  DataManager::SetLastDayLogin(1234);
+  DataManager::SetLastDayLogin(kEarlierLogin);
   prefs::SetString("rank", "\"text\"");
   engine::Scene::RunFrame();
   prefs::Close();
@@ -143,7 +147,7 @@ TEST_F(Records, ADamagedEntryIsTakenFromTheBackupOfTheLastStart) {
   RankData::Load();
   EXPECT_TRUE(ownsSecondSkin());
   EXPECT_EQ(ShopData::GetNumberOfItemInInventory(Item::THE_ELITE), 3);
-  EXPECT_EQ(DataManager::lastDayLogin(), 1234);
+  EXPECT_EQ(DataManager::lastDayLogin(), kEarlierLogin);
   EXPECT_EQ(RankData::rankPoint, 1000);
   EXPECT_EQ(prefs::GetString("u_units_data.broken"), "[{\"unitType\":");
   EXPECT_EQ(prefs::GetString("items.broken"), "edited by hand");
@@ -258,7 +262,7 @@ TEST_F(Records, AnEntryNoStartReadsKeepsItsGoodCopyInTheBackup) {
   Start();
   CampaignData::Load();
   CampaignData::NextLevel();
-  DataManager::SetLastSpinTime(4321);
+  DataManager::SetLastSpinTime(kEarlierSpin);
   sdk::GameRes::AddRes(sdk::RES_type::GEM, 30, "test", false);
   engine::Scene::RunFrame();
   prefs::Close();
@@ -276,7 +280,7 @@ TEST_F(Records, AnEntryNoStartReadsKeepsItsGoodCopyInTheBackup) {
   CampaignData::level = 0;
   CampaignData::Load();
   EXPECT_EQ(CampaignData::level, 2);
-  EXPECT_EQ(DataManager::lastSpinTime(), 4321);
+  EXPECT_EQ(DataManager::lastSpinTime(), kEarlierSpin);
   EXPECT_EQ(sdk::GameRes::getRes(sdk::RES_type::GEM), 30);
   EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryRestored);
   EXPECT_FALSE(prefs::TakeNotice());

@@ -28,14 +28,27 @@ GARBAGE = {
     "digits": "9223372036854775807",
     "lowest": -(2**31),
     "highest": 2**31 - 1,
+    # The edges of the ranges: no amount, level or counter below 0, no level of 0, no record that is null or holds a
+    # field out of its range, and no moment before the game's first start nor ahead of the clock (the runs are on
+    # 2026-03-02), each kept as the game keeps a moment.
+    "minus-one": -1,
+    "zero": 0,
+    "null": "null",
+    "1970": "86400000",  # 1970-01-02
+    "tomorrow": "1772571600000",  # 2026-03-03T21:00:00Z, beyond the clock's slack of a day
+    "2099": "4070908800000",  # 2099-01-01
+    "off-range": '{"level":-3,"difficulty":7,"time":-5,"tier":-9,"crownsNormal":-1,"marks":[],"items":[]}',
 }
-# Whole numbers in their range may be what the game means, even for progress, and be acted on or mended by it.
-WHOLE = ("lowest", "highest")
-# The four entries whose empty text once took progress away in silence, and a few of each other kind.
+# Whole numbers may be what the game means, even for progress, and be acted on or mended by it: those in their range.
+WHOLE = ("lowest", "highest", "minus-one", "zero")
+# The four entries whose empty text once took progress away in silence, a few of each other kind, and edges of ranges.
 SAMPLE = (("campaign0", "empty"), ("u_units_data", "empty"), ("u_units_data", "list"), ("last_spin_time", "empty"),
           ("last_day_login", "empty"), ("u_units_data", "shape"), ("u_units_data", "bytes"), ("game_res_gold", "lowest"),
           ("level_unit_miner", "record"), ("campaign0", "text"), ("completed_third_tutorial", "word"),
-          ("is_migration_level_and_unlock_mode", "wide"), ("daily_gift_claim", "fraction"))
+          ("is_migration_level_and_unlock_mode", "wide"), ("daily_gift_claim", "fraction"),
+          ("game_res_gold", "minus-one"), ("game_res_lv_normal", "zero"), ("level_unit_miner", "highest"),
+          ("campaign0", "null"), ("campaign0", "off-range"), ("last_spin_time", "2099"),
+          ("last_day_login", "tomorrow"), ("recharging_energy_start_time", "1970"))
 # What a player would miss beyond the balances and levels: a damaged one that is left as it was reads as something else.
 MISSED = ("campaign", "u_units_data", "last_day_login", "last_spin_time", "total_day_login", "daily_", "weekly_",
           "is_unlocked_feature_", "tournament", "rewards_owed", "spin_prize_owed", "ReduvazAvoza")
@@ -306,11 +319,16 @@ def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
         demand(not differ, "silent change", f"{key} {brief(garbage)} changed {differ} with no word")
     # What was claimed today stays claimed, whatever came back from yesterday's backup, and no day is counted twice.
     # A whole number in its range is the game's to act on, as above.
-    for mark in ("daily_gift_claim", "total_day_login") if kind not in WHOLE else ():
+    in_range = kind in WHOLE and not broken and key not in last["damaged"]
+    for mark in ("daily_gift_claim", "total_day_login") if not in_range else ():
         demand(last["prefs"].get(mark) == control["prefs"].get(mark), "paid twice",
                f"{mark} is {last['prefs'].get(mark)} after the damage, {control['prefs'].get(mark)} without")
     richer = [name for name in ("gold", "gem") if last["resources"][name] > control["resources"][name]]
-    demand(not richer or kind in WHOLE, "paid twice", f"more {richer} than without the damage")
+    demand(not richer or in_range, "paid twice", f"more {richer} than without the damage")
+    # What did not read is never what the backup keeps: it holds the good copy it had, or none.
+    if f"{key}.broken" in broken or key in last["damaged"]:
+        demand(stored_value(folder / "data/prefs.backup.db", key) != garbage, "backup took damage",
+               f"{key} {brief(garbage)} was copied into the backup")
     after = progress(first)
     # A pass whose last payday is unreadable pays today again, so a balance may grow.
     lost = [other for other, value in progress(before).items() if other != key and after.get(other, -1) < value]

@@ -75,12 +75,14 @@ bool DeclareForm(std::function<std::string()> name, Reader read) {
 
 bool DeclareForm(std::string key, Reader read) { return prefs::Declare(std::move(key), ReadBy(std::move(read))); }
 
-bool DeclareTime(std::string key) {
-  return DeclareForm(std::move(key), [](const std::string& text) {
+bool DeclareTime(std::string key, engine::TimeSpan reachBack) {
+  return DeclareForm(std::move(key), [reachBack](const std::string& text) {
     const auto milliseconds = engine::ParseLong(text);
     if (!milliseconds) throw std::runtime_error("not a number");
-    if (engine::DateTime::FromUnixMilliseconds(*milliseconds).UnixMilliseconds() != *milliseconds) {
-      throw std::runtime_error("beyond the calendar");
+    const engine::DateTime moment = engine::DateTime::FromUnixMilliseconds(*milliseconds);
+    if (moment.UnixMilliseconds() != *milliseconds) throw std::runtime_error("beyond the calendar");
+    if (!prefs::InPlayTime(moment, reachBack)) {
+      throw std::runtime_error("before the game's first start or ahead of the clock");
     }
   });
 }

@@ -23,8 +23,10 @@ constexpr std::string_view kStoredInitializeTimeKey = "tournament_initialize_tim
 constexpr std::string_view kStoredLastSeasonEndTimeKey = "tournament_last_season_end_time";
 
 const bool kFormsDeclared = engine::prefs::Declare(std::string(kLockedByAnticheatKey), engine::prefs::Flag());
-const bool kDeclared = stored::DeclareTime(std::string(kStoredInitializeTimeKey)) &&
-                       stored::DeclareTime(std::string(kStoredLastSeasonEndTimeKey));
+/// Both are the Monday that began a week of play, which may lie before the first start.
+constexpr engine::TimeSpan kWeekBack = engine::TimeSpan::FromMilliseconds(kDaysPerWeek * engine::TimeSpan::kDay);
+const bool kDeclared = stored::DeclareTime(std::string(kStoredInitializeTimeKey), kWeekBack) &&
+                       stored::DeclareTime(std::string(kStoredLastSeasonEndTimeKey), kWeekBack);
 const bool kCleared = engine::Scene::WhenCleared(
     [] { TournamentManager::InitializeTime = TournamentManager::LastSeasonEndTime = engine::DateTime(); });
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/prefs.h"
 #include "platform/text/format.h"
+#include "platform/text/wall_clock.h"
 
 namespace engine::prefs {
 namespace {
@@ -46,6 +47,23 @@ void Put(const std::string& key, const Value& value) {
   SetString(key, std::get<std::string>(value));
 }
 
+/// The first start's mark as it is stored, when it reads: milliseconds since 1970 as decimal text, neither before the
+/// first release nor ahead of the clock.
+std::optional<DateTime> StoredFirstStart(const Value& value) {
+  const std::string* text = std::get_if<std::string>(&value);
+  if (!text) return std::nullopt;
+  const std::optional<std::int64_t> milliseconds = ParseLong(*text);
+  if (!milliseconds) return std::nullopt;
+  const DateTime moment = DateTime::FromUnixMilliseconds(*milliseconds);
+  if (moment.UnixMilliseconds() != *milliseconds) return std::nullopt;
+  if (moment < FirstReleaseDay() || moment > wall_clock::UtcNow() + kClockSlack) return std::nullopt;
+  return moment;
+}
+
+const bool kFirstStartDeclared =
+    Declare(std::string(kFirstStartKey),
+            Form{Form::Kind::kText, [](const Value& value) { return StoredFirstStart(value).has_value(); }});
+
 }  // namespace
 
 bool Form::Accepts(const Value& value) const {
@@ -65,6 +83,17 @@ bool Form::Accepts(const Value& value) const {
 
 Form WholeNumber() { return {Form::Kind::kWholeNumber, {}}; }
 
+Form WholeNumberIn(int least, int most) {
+  return {Form::Kind::kWholeNumber, [least, most](const Value& value) {
+            const int number = std::get<int>(value);
+            return number >= least && number <= most;
+          }};
+}
+
+Form Count() {
+  return {Form::Kind::kWholeNumber, [](const Value& value) { return std::get<int>(value) >= 0; }};
+}
+
 Form Flag() {
   return {Form::Kind::kWholeNumber, [](const Value& value) {
             const int number = std::get<int>(value);
@@ -80,6 +109,24 @@ Form Text(std::function<bool(std::string_view text)> shape) {
 }
 
 Form AnyText() { return {Form::Kind::kText, {}}; }
+
+DateTime FirstReleaseDay() { return DateTime(2025, 1, 1); }
+
+bool InPlayTime(DateTime moment, TimeSpan reachBack) {
+  // Read as it is stored, never mended here: the forms ask this while the store is being looked over.
+  DateTime earliest = FirstReleaseDay();
+  if (const auto mark = All().find(kFirstStartKey); mark != All().end()) {
+    if (const std::optional<DateTime> firstStart = StoredFirstStart(mark->second)) earliest = *firstStart;
+  }
+  return moment >= earliest - reachBack && moment <= wall_clock::UtcNow() + kClockSlack;
+}
+
+void MarkFirstStart() {
+  if (!All().empty()) return;
+  // In whole seconds, as the game reads its moments back: one written in this same second still reads.
+  const std::int64_t now = wall_clock::UtcNow().UnixMilliseconds();
+  SetString(kFirstStartKey, std::to_string(now - now % TimeSpan::kSecond));
+}
 
 bool Declare(std::string key, Form form) {
   if (!TheForms().byKey.try_emplace(key, std::move(form)).second) DeclaredTwice("the entry \"" + key + "\"");

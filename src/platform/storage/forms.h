@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/text/date_time.h"
+
 /// The forms in which entries are kept. Each entry has one owner, the code that reads and writes it, which declares
 /// its form beside that code while the program is set up (others read it through the owner, or as it is, without
 /// declaring it again); an entry that does not read in its form is damaged, and Mend is the one way it is
@@ -35,6 +37,10 @@ struct Form {
 
 /// Any int.
 Form WholeNumber();
+/// An int within [least, most].
+Form WholeNumberIn(int least, int most);
+/// An int of 0 or more: an amount or a counter, which the game never takes below 0.
+Form Count();
 /// An int of 0 or 1.
 Form Flag();
 /// Any float that is a number.
@@ -43,6 +49,23 @@ Form Fraction();
 Form Text(std::function<bool(std::string_view text)> shape);
 /// Any text at all, the empty one too: for entries that hold whatever they were last given.
 Form AnyText();
+
+/// How far ahead of the wall clock a saved moment may lie and still be one the game wrote: a clock set back since, or
+/// a time the game took from a server whose clock runs ahead of the device's.
+inline constexpr TimeSpan kClockSlack = TimeSpan::FromMilliseconds(TimeSpan::kDay);
+/// No save of the game can hold a moment before this day, its first release: the floor for a store of an earlier
+/// build, which has no mark of its first start.
+DateTime FirstReleaseDay();
+/// Whether the game can have written the moment: not before its first start on this data folder (or, without that
+/// mark, its first release day), nor more than kClockSlack ahead of the wall clock. `reachBack` is for a moment the
+/// game works out rather than reads off the clock, such as the Monday that began the week: it may lie that much
+/// before the first start.
+bool InPlayTime(DateTime moment, TimeSpan reachBack = {});
+/// The entry that keeps the moment of the game's first start on this data folder.
+inline constexpr std::string_view kFirstStartKey = "store_first_start";
+/// Marks now as the game's first start on this data folder when the store holds nothing yet, as at a new game; a
+/// store that holds entries keeps what it has. Called once a start has opened the store, before the game writes.
+void MarkFirstStart();
 
 /// Declares the form of the entry `key`. Declaring it again is a fault, and throws std::logic_error: the first form
 /// holds.
