@@ -38,6 +38,12 @@ constexpr std::array<CauseRow, static_cast<std::size_t>(kCount)> kRows{{
            "the folder of the saved game {} was removed as the game started; start the game again"},
   CauseRow{kFolderTaken,   kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::FolderTaken,
            "another copy of the game is using the folder of {}; close it, or choose another --data-dir"},
+  CauseRow{kNewer,         kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::WriteFailed,
+           "the saved game {} was made by a newer version of the game, which this one cannot read; it is kept as it "
+           "is. Play on with that newer version"},
+  CauseRow{kTooLong,       kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::WriteFailed,
+           "the path of the saved game {} is longer than this system takes for a file; move the data folder where "
+           "its path is shorter (or choose another --data-dir), then start the game again"},
   CauseRow{kOther,         kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::WriteFailed,
            "the saved game {} cannot be opened just now; start the game again, and if it still cannot, the log says "
            "why"},
@@ -69,6 +75,7 @@ std::optional<StoreError> CauseOfLook(const std::string& folder, const std::stri
   const int error = errno;
   const std::string problem = fmt::format("cannot look for the saved game {}: {}", path, std::strerror(error));
   if (error == EACCES) return StoreError(problem, kUnreadable);
+  if (error == ENAMETOOLONG) return StoreError(problem, kTooLong);
   if (error == ENOENT || error == ENOTDIR) {
     struct stat holder {};
     if (stat(folder.c_str(), &holder) != 0 || !S_ISDIR(holder.st_mode)) return StoreError(problem, kFolderRemoved);
@@ -91,6 +98,7 @@ Cause CauseOfFailure(int code, int error, const std::string& path) {
   }
   if (primary == SQLITE_READONLY || error == EROFS || denied) return kReadOnly;
   if (error == ENOENT) return kFolderRemoved;
+  if (error == ENAMETOOLONG) return kTooLong;
   return kOther;
 }
 

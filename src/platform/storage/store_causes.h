@@ -20,6 +20,8 @@ enum class Cause {
   kReadOnly,       ///< It can be read, but it or its folder may not be written.
   kFolderRemoved,  ///< Its folder is gone.
   kFolderTaken,    ///< Another copy of the game holds the folder that has its folder's name now.
+  kNewer,          ///< This game's, in a format that a newer version of it writes.
+  kTooLong,        ///< Its path is longer than the system takes.
   kOther,          ///< A failure of no cause above.
   kCount,          ///< Not a cause: how many there are, so that the table has a row for each.
 };

@@ -336,6 +336,7 @@ TEST(Prefs, AMissingStoreBesideADamagedBackupIsToldAndTheBackupKept) {
   for (const std::string damaged : {"nor is this a database", ""}) {
     PlayTwice();
     std::filesystem::remove(PathOf("prefs.db"));
+    std::filesystem::remove(PathOf("prefs.backup-1.db"));  // no generation of the backup reads
     files::Write(PathOf("prefs.backup.db"), damaged);
     Restart();
     EXPECT_EQ(prefs::TakeNotice(), Notice::MissingAfresh) << damaged;
@@ -351,6 +352,164 @@ TEST(Prefs, AMissingStoreBesideADamagedBackupIsToldAndTheBackupKept) {
     prefs::Close();
     std::filesystem::remove(PathOf("prefs.db.damaged-1"));
   }
+}
+
+/// The gold that the file at `path` holds, as a backup is read; none when it does not read.
+std::optional<int> GoldIn(const std::string& path) {
+  try {
+    const prefs::Entries entries = prefs::PrefsFile(path, prefs::PrefsFile::Access::kReadOnly).ReadAll();
+    const auto gold = entries.find("gold");
+    if (gold != entries.end()) return std::get<int>(gold->second);
+  } catch (const prefs::StoreError&) {
+  }
+  return std::nullopt;
+}
+
+/// Runs the statements on the SQLite file at `path`, as another program would.
+void Sql(const std::string& path, const char* statements) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, statements, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
+int Pragma(const std::string& path, const char* pragma) {
+  sqlite3* database = nullptr;
+  sqlite3_stmt* statement = nullptr;
+  int value = -1;
+  if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(database, fmt::format("PRAGMA {}", pragma).c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    value = sqlite3_column_int(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(database);
+  return value;
+}
+
+/// Leaves a store with 30 gold, a backup with 20 and an older generation of it with 10.
+void PlayThrice() {
+  for (const int gold : {10, 20, 30}) {
+    Restart();
+    prefs::SetInt("gold", gold);
+  }
+  prefs::Close();
+}
+
+/// Whatever was done to the store, the start does what it should, and the backup and its older generation still hold
+/// the progress after two more starts: no single start can leave the player with nothing.
+TEST(Prefs, TheBackupIsReplacedOnlyByAStoreAtLeastAsGood) {
+  using prefs::Cause;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& store)> spoil;
+    std::optional<Notice> told;  ///< None: the start is refused in the row of `refused`.
+    Cause refused = Cause::kOther;
+  };
+  const std::vector<Case> cases{
+      {"emptied", [](const std::string& store) { Sql(store, "DELETE FROM prefs"); }, Notice::BackupRestored},
+      {"another program's prefs table",
+       [](const std::string& store) {
+         std::filesystem::remove(store);
+         Sql(store,
+             "CREATE TABLE prefs (id INTEGER PRIMARY KEY, colour TEXT, gold INTEGER);"
+             "INSERT INTO prefs (colour, gold) VALUES ('red', 3)");
+       },
+       Notice::MissingRestored},
+      {"another program's tables",
+       [](const std::string& store) {
+         std::filesystem::remove(store);
+         Sql(store, "CREATE TABLE notes (line TEXT); INSERT INTO notes VALUES ('gold')");
+       },
+       Notice::MissingRestored},
+      {"another program's mark", [](const std::string& store) { Sql(store, "PRAGMA application_id = 7"); },
+       Notice::MissingRestored},
+      {"ours, out of shape", [](const std::string& store) { Sql(store, "CREATE INDEX ordered ON prefs (value)"); },
+       Notice::BackupRestored},
+      {"a newer format",
+       [](const std::string& store) {
+         Sql(store, fmt::format("PRAGMA user_version = {}", prefs::kFormat + 1).c_str());
+       },
+       std::nullopt, Cause::kNewer},
+  };
+  for (const Case& trial : cases) {
+    SCOPED_TRACE(trial.what);
+    PlayThrice();
+    const std::string store = PathOf("prefs.db");
+    trial.spoil(store);
+    const std::string spoilt = files::Read(store);
+    if (!trial.told) {
+      try {
+        Restart();
+        ADD_FAILURE() << "the start went on";
+      } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), fmt::format(fmt::runtime(prefs::RowOf(trial.refused).refusal), store));
+      }
+      EXPECT_EQ(files::Read(store), spoilt) << "the store was written into";
+      EXPECT_FALSE(files::Exists(PathOf("prefs.db.damaged-1")));
+    } else {
+      Restart();
+      EXPECT_EQ(prefs::GetInt("gold"), 30 - 10) << "the backup did not come back";
+      EXPECT_EQ(prefs::TakeNotice(), trial.told);
+      EXPECT_FALSE(prefs::TakeNotice());
+      EXPECT_EQ(files::Read(PathOf("prefs.db.damaged-1")), spoilt) << "the spoilt store was not kept";
+      prefs::Seen(*trial.told);
+      prefs::SetInt("gem", 1);  // and saving works again
+    }
+    for (int start = 0; start < 2; ++start) {
+      if (!trial.told) {
+        EXPECT_THROW(Restart(), std::runtime_error);
+      } else {
+        Restart();
+        EXPECT_EQ(prefs::GetInt("gem"), 1);
+      }
+      EXPECT_EQ(GoldIn(PathOf("prefs.backup.db")), 20) << "start " << start;
+      EXPECT_EQ(GoldIn(PathOf("prefs.backup-1.db")), trial.told ? 20 : 10) << "start " << start;
+    }
+    prefs::Close();
+    std::filesystem::remove_all(data_folder::Path());
+    std::filesystem::create_directory(data_folder::Path());
+  }
+}
+
+// A store of earlier builds says neither whose nor of which format it is: known by its table, it is marked.
+TEST(Prefs, AStoreOfEarlierBuildsIsKnownByItsTableAndMarked) {
+  const std::string store = PathOf("prefs.db");
+  Sql(store, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO prefs VALUES ('gold', 10)");
+  Restart();
+  EXPECT_EQ(prefs::GetInt("gold"), 10);
+  EXPECT_FALSE(prefs::TakeNotice());
+  prefs::Close();
+  for (const std::string& file : {store, PathOf("prefs.backup.db")}) {
+    EXPECT_EQ(Pragma(file, "application_id"), prefs::kApplicationId) << file;
+    EXPECT_EQ(Pragma(file, "user_version"), prefs::kFormat) << file;
+  }
+}
+
+TEST(Prefs, TheOlderGenerationOfTheBackupIsKeptAndRestored) {
+  PlayThrice();
+  // A backup that does not read is replaced, but the older generation is not given up for it.
+  files::Write(PathOf("prefs.backup.db"), "no database at all");
+  Restart();
+  EXPECT_EQ(prefs::GetInt("gold"), 30);
+  prefs::Close();
+  EXPECT_EQ(GoldIn(PathOf("prefs.backup.db")), 30);
+  EXPECT_EQ(GoldIn(PathOf("prefs.backup-1.db")), 10);
+  // With both the store and the newer backup damaged, the older comes back.
+  files::Write(PathOf("prefs.db"), "no database at all");
+  files::Write(PathOf("prefs.backup.db"), "nor is this one");
+  Restart();
+  EXPECT_EQ(prefs::GetInt("gold"), 10);
+  EXPECT_EQ(prefs::TakeNotice(), Notice::BackupRestored);
+  prefs::Seen(Notice::BackupRestored);
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    EXPECT_EQ(prefs::GetInt("gold"), 10);
+    EXPECT_FALSE(prefs::TakeNotice());
+  }
+  prefs::Close();
+  EXPECT_EQ(GoldIn(PathOf("prefs.backup.db")), 10);
+  EXPECT_EQ(GoldIn(PathOf("prefs.backup-1.db")), 10);
 }
 
 // Declared once, as the program's owners declare theirs, however often the tests run.
@@ -444,6 +603,23 @@ TEST(Prefs, AStartThatNeverReadsADamagedEntryKeepsItsGoodCopyInTheBackup) {
   EXPECT_EQ(prefs::GetInt("test_migrated"), 1);
   EXPECT_EQ(prefs::TakeNotice(), Notice::EntryRestored);
   prefs::Close();
+}
+
+// The backup takes the last backup's copy of an entry out of its form, or leaves the entry out: never the value.
+TEST(Prefs, AnEntryOutOfItsFormNeverReachesTheBackup) {
+  Restart();
+  prefs::SetInt("test_level", 4);
+  Restart();
+  prefs::SetString("test_level", "1e999");
+  prefs::SetString("test_rank", "1e999");  // with no copy in the backup
+  prefs::SetInt("gold", 5);
+  Restart();
+  prefs::Close();
+  const prefs::Entries backup =
+      prefs::PrefsFile(PathOf("prefs.backup.db"), prefs::PrefsFile::Access::kReadOnly).ReadAll();
+  EXPECT_EQ(backup.at("test_level"), prefs::Value(4));
+  EXPECT_FALSE(backup.contains("test_rank"));
+  EXPECT_EQ(backup.at("gold"), prefs::Value(5));
 }
 
 TEST(Prefs, AWiderNumberThanAnyEntryIsKeptWholeAsText) {
