@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -720,32 +721,95 @@ TEST(Prefs, AFullDiskIsSaidInItsOwnWordsAndLosesNothing) {
   });
 }
 
-// A damaged store on a full disk is set aside, but its backup has no room to take its place: the start is refused in
-// the words of a full disk, and once there is room the backup comes back.
+// A damaged store beside its backup on a disk with no room for a copy of the backup, whether or not an empty store
+// would fit: the start is refused in the words of a full disk, with every file as it was and nothing told, and once
+// there is room the backup comes back. Beginning afresh there would tell of no good backup, and the next start would
+// make the empty store the backup.
 TEST(Prefs, ARestoringStartOnAFullDiskIsRefusedInItsWords) {
-  const std::string disk = PathOf("full_disk_restoring");
-  OnADiskOfItsOwn(disk, "256k", [&] {
-    for (const int gold : {10, 20}) {
+  constexpr std::uintmax_t kRoomForAnEmptyStore = 128 * 1024;
+  for (const bool roomForAnEmptyStore : {false, true}) {
+    SCOPED_TRACE(roomForAnEmptyStore ? "room for an empty store" : "no room at all");
+    const std::string disk = PathOf(fmt::format("full_disk_restoring_{}", roomForAnEmptyStore));
+    OnADiskOfItsOwn(disk, "8m", [&] {
+      for (const int gold : {10, 20}) {
+        prefs::Open(disk);
+        prefs::SetInt("gold", gold);
+        for (int note = 0; note < 400; ++note) prefs::SetString(fmt::format("note{}", note), std::string(1000, 'n'));
+      }
+      prefs::Close();
+      const std::string store = disk + "/prefs.db";
+      files::Write(store, "no database at all");
+      FillUp(disk);
+      if (roomForAnEmptyStore) {
+        const std::string filler = disk + "/filler";
+        std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - kRoomForAnEmptyStore);
+      }
+      const std::set<std::string> before = NamesIn(disk);
+      try {
+        prefs::Open(disk);
+        ADD_FAILURE() << "opened on a full disk";
+      } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), fmt::format(fmt::runtime(prefs::RowOf(prefs::Cause::kDiskFull).refusal), store));
+      }
+      EXPECT_EQ(files::Read(store), "no database at all");
+      std::set<std::string> after = NamesIn(disk);
+      after.erase("prefs.notices");
+      EXPECT_EQ(after, before);
+      std::filesystem::remove(disk + "/filler");
       prefs::Open(disk);
+      EXPECT_EQ(prefs::GetInt("gold"), 10);
+      EXPECT_EQ(prefs::TakeNotice(), Notice::BackupRestored);
+      EXPECT_FALSE(prefs::TakeNotice());
+      prefs::Seen(Notice::BackupRestored);
+      for (int start = 0; start < 2; ++start) {
+        prefs::Open(disk);
+        EXPECT_EQ(prefs::GetInt("gold"), 10);
+        EXPECT_FALSE(prefs::TakeNotice());
+      }
+      prefs::Close();
+      EXPECT_EQ(GoldIn(disk + "/prefs.backup.db"), 10);
+      EXPECT_EQ(GoldIn(disk + "/prefs.backup-1.db"), 10);
+    });
+  }
+}
+
+/// A folder inside the test's own whose path is `length` characters long.
+std::string FolderOfLength(std::size_t length) {
+  constexpr std::size_t kLongestName = 200;
+  std::string folder = data_folder::Path();
+  while (folder.size() < length) folder += "/" + std::string(std::min(kLongestName, length - folder.size() - 1), 'd');
+  folder.resize(length);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// SQLite takes paths of some 500 characters; the system takes several thousand, and so must the saves and their backup.
+TEST(Prefs, ALongFolderPathKeepsItsSavesAndTheirBackup) {
+  for (const std::size_t length : {480, 490, 500, 1000, 4000}) {
+    SCOPED_TRACE(length);
+    const std::string folder = FolderOfLength(length);
+    for (const int gold : {10, 20, 30}) {
+      prefs::Open(folder);
       prefs::SetInt("gold", gold);
     }
     prefs::Close();
-    files::Write(disk + "/prefs.db", "no database at all");
-    FillUp(disk);
-    try {
-      prefs::Open(disk);
-      ADD_FAILURE() << "opened on a full disk";
-    } catch (const std::runtime_error& error) {
-      EXPECT_EQ(error.what(),
-                fmt::format(fmt::runtime(prefs::RowOf(prefs::Cause::kDiskFull).refusal), disk + "/prefs.db"));
-    }
-    std::filesystem::remove(disk + "/filler");
-    prefs::Open(disk);
-    EXPECT_EQ(prefs::GetInt("gold"), 10);
+    EXPECT_EQ(GoldIn(folder + "/prefs.backup.db"), 20);
+    EXPECT_EQ(GoldIn(folder + "/prefs.backup-1.db"), 10);
+    files::Write(folder + "/prefs.db", "no database at all");
+    prefs::Open(folder);
+    EXPECT_EQ(prefs::GetInt("gold"), 20);
     EXPECT_EQ(prefs::TakeNotice(), Notice::BackupRestored);
-    EXPECT_FALSE(prefs::TakeNotice());
     prefs::Close();
-  });
+  }
+  // Past what the system takes for a file in it, a folder is refused in its own words.
+  const std::string folder = FolderOfLength(PATH_MAX - 16);
+  try {
+    prefs::Open(folder);
+    ADD_FAILURE() << "the start went on";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(error.what(),
+              fmt::format(fmt::runtime(prefs::RowOf(prefs::Cause::kTooLong).refusal), folder + "/prefs.db"));
+  }
 }
 
 // A start on a full disk cannot open the store, which is whole all the same: it must stay the store, not give way to
