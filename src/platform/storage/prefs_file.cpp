@@ -17,8 +17,9 @@
 namespace engine::prefs {
 namespace {
 
-/// SQLite takes a file's full path only with room left for a journal's suffix. A store whose path leaves less than
-/// this, for its longest sibling's name and a suffix, is reached through a handle on its folder.
+/// SQLite takes a file's full path only with room left for a journal's suffix, within a limit that its own layer over
+/// the system builds fixed buffers of, so the limit cannot simply be raised. A store whose path leaves less than this,
+/// for its longest sibling's name and a suffix, is reached through a handle on its folder, whose name is short.
 constexpr std::size_t kRoomForSiblings = 40;
 /// The start of a name through a handle.
 constexpr std::string_view kThroughHandle = "/proc/self/fd/";
