@@ -8,6 +8,7 @@ import os
 import random
 import shutil
 import sqlite3
+import subprocess
 import tempfile
 import threading
 from pathlib import Path
@@ -40,6 +41,8 @@ SAMPLE = (("campaign0", "empty"), ("u_units_data", "empty"), ("u_units_data", "l
 MISSED = ("campaign", "u_units_data", "last_day_login", "last_spin_time", "total_day_login", "daily_", "weekly_",
           "is_unlocked_feature_", "tournament", "rewards_owed", "spin_prize_owed", "ReduvazAvoza")
 NOBODY = 65534
+# What the popup on leaving says of a store that another program holds.
+HELD = "Another program is using your saved game"
 TOLD = {
     "restored": "Part of your saved game was damaged, so that part was taken from its backup.",
     "reset": "Part of your saved game was damaged and had no good backup, so that part starts again.",
@@ -49,6 +52,8 @@ TOLD = {
     "removed": "Your progress cannot be saved where it was: its folder was removed.",
     "read-only": "Your progress cannot be saved for the next start: its folder was made read-only.",
     "again": "Saving works again. No progress was lost.",
+    "left": "Last time the game was closed while your progress could not be saved",
+    "held": "Your progress cannot be saved just now: another program is using your saved game.",
 }
 BATTLES = ("9", "ranked", "Tournament/Meadow")
 # A skin bought beyond the first of each kind, so that a roster started again shows.
@@ -453,7 +458,7 @@ def full_at_start(playtest, folder):
     before = progress(saved_twice(playtest, folder))
     with Game(playtest, folder, launcher=small_disk(playtest, folder, "8m", filled=True)) as game:
         status = game.quit()
-    require(status == 1 and "the disk is full" in game.log(), game.last_words())
+    require(status == 1 and "The disk is full, so your saved game cannot be opened." in game.log(), game.last_words())
     shutil.rmtree(folder / "data")
     (folder / "after").rename(folder / "data")
     with Game(playtest, folder) as game:
@@ -524,7 +529,7 @@ def read_only_folder(playtest, folder):
             status = game.quit()
     for path in paths:
         path.chmod(0o755)
-    require(status == 1 and "cannot write to the data folder" in game.log(), game.last_words())
+    require(status == 1 and "Your saved game cannot be written: its folder is read-only." in game.log(), game.last_words())
     with Game(playtest, folder) as game:
         require(progress(game.do("wait 1")) == before, "the progress changed")
 
@@ -539,7 +544,8 @@ def second_copy(playtest, folder):
                 shutil.rmtree(path) if path.is_dir() else path.unlink()
         with Game(playtest, folder) as second:
             status = second.quit()
-        require(status == 1 and "another copy of the game is using" in second.log(), second.last_words())
+        require(status == 1 and "Another copy of the game is using the folder of your saved game." in second.log(),
+                second.last_words())
         require(progress(first.do("wait 1")) == before, "the first copy lost progress")
 
 
@@ -637,6 +643,144 @@ def whole_store_locked(playtest, folder, lock):
         with Game(command, folder, **options) as game:
             now = standing(game.do("wait 1"))
         demand(now == last, "set aside", f"the last run's progress is gone: {now} in place of {last}")
+
+
+def leave_unsaved(game, cause):
+    """Plays a battle that saving cannot take, asks to leave, and quits without saving once told why. Gives the
+    progress that was lost."""
+    game.do("battle 3", "autoplay 3600")
+    state = go_home(game, random.Random(1))
+    state = game.do("quit", "wait 1")
+    words = " ".join(text["text"] for text in state["texts"] if text["path"].startswith("PopupUnsaved"))
+    demand("PopupUnsaved" in state["popups"] and "is not saved" in words and cause in words, "not told",
+           f"left with unsaved progress and told {words!r}")
+    game.send("tap PopupUnsaved/quitButton")
+    demand(game.quit() == 0, "not closed", game.last_words())
+    return progress(state)
+
+
+def told_at_next_start(playtest, folder, before):
+    """The start after leaving unsaved says so, and has the progress saved before."""
+    with Game(playtest, folder) as game:
+        state = game.do("wait 1")
+        demand(told(state, "left"), "not told", "the next start did not say what was lost")
+        demand(progress(state) == before, "progress lost", f"{progress(state)} in place of {before}")
+
+
+def leaving_on_full_disk(playtest, folder):
+    """The game is left while the disk is full: it says so before it closes, and the next start says what was lost."""
+    if os.geteuid() != 0:
+        return  # a disk of its own needs root
+    before = progress(saved_twice(playtest, folder))
+    with Game(playtest, folder, launcher=small_disk(playtest, folder, "8m")) as game:
+        game.do("wait 1")
+        filler = Path(f"/proc/{game.process.pid}/root") / (folder / "data/filler").relative_to("/")
+        with contextlib.suppress(OSError), filler.open("wb") as block:
+            while True:
+                block.write(b"x" * 65536)
+                block.flush()
+        leave_unsaved(game, "The disk is full")
+    shutil.rmtree(folder / "data")
+    (folder / "after").rename(folder / "data")
+    told_at_next_start(playtest, folder, before)
+
+
+def leaving_while_held(playtest, folder):
+    """The game is left while another program holds the store in a write transaction: told before it closes, and at
+    the next start."""
+    before = progress(saved_twice(playtest, folder))
+    with Game(playtest, folder) as game:
+        game.do("wait 1")
+        with contextlib.closing(sqlite3.connect(folder / "data/prefs.db", isolation_level=None)) as holder:
+            holder.execute("BEGIN IMMEDIATE")
+            leave_unsaved(game, HELD)
+    told_at_next_start(playtest, folder, before)
+
+
+# A whole store that the game may not use as it is, for a while: a rollback journal that may not be read, a store that
+# another program holds in a transaction, a journal left by another user that may be read but not written. The words
+# that each start is refused in, and the file they name.
+KEPT_OUT = {
+    "unreadable-journal": ("You have no permission to read your saved game.", "prefs.db-journal"),
+    "held-by-another-program": ("Another program is using your saved game.", "prefs.db"),
+    "journal-of-another-user": ("Your saved game cannot be written: this file of it may not be written.",
+                                "prefs.db-wal"),
+}
+ANOTHER_USER = 65533
+
+
+@contextlib.contextmanager
+def kept_out(data, case, options):
+    """Keeps the game out of the store at `data` as `case` says, until the end of the block."""
+    owned = os.geteuid() == 0
+    if case == "held-by-another-program":
+        other = subprocess.Popen(["sqlite3", data / "prefs.db"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 text=True, **{key: value for key, value in options.items() if key != "pass_fds"})
+        other.stdin.write("BEGIN IMMEDIATE;\nSELECT 'held';\n")
+        other.stdin.flush()
+        require(other.stdout.readline().strip() == "held", "the other program did not take the store")
+        try:
+            yield
+        finally:
+            other.communicate("ROLLBACK;\n.quit\n", timeout=60)
+        return
+    name, mode, content = {"unreadable-journal": ("prefs.db-journal", 0, os.urandom(700)),
+                           "journal-of-another-user": ("prefs.db-wal", 0o644 if owned else 0o444, b"")}[case]
+    path = data / name
+    path.write_bytes(content)
+    if owned:
+        os.chown(path, *(ANOTHER_USER, ANOTHER_USER) if case == "journal-of-another-user" else (NOBODY, NOBODY))
+    path.chmod(mode)
+    try:
+        yield
+    finally:  # what the player does when told
+        if owned:
+            os.chown(path, NOBODY, NOBODY)
+        path.chmod(0o600)
+
+
+def whole_store_kept_out(playtest, folder, case):
+    """A whole store beside a good backup that the game is kept out of, as a user whom permissions bind: the start is
+    refused in the words of its own cause, naming the file, and moves nothing; once the player has done what it asks,
+    the next two starts have the last run's progress, and so does the backup."""
+    data = folder / "data"
+    words, name = KEPT_OUT[case]
+    with unprivileged(playtest, folder) as (command, options):
+        _, last = lived(command, folder, **options)
+        with kept_out(data, case, options):
+            before = sorted(path.name for path in data.iterdir())
+            with Game(command, folder, **options) as game:
+                status = game.quit()
+            told_why = words in game.log() and str(data / name) in game.log()
+            demand(status == 1 and told_why, "not told", f"not refused in the words of its cause: {game.last_words()}")
+            demand(sorted(path.name for path in data.iterdir()) == before, "set aside", "a refused start moved a file")
+        for _ in range(2):
+            with Game(command, folder, **options) as game:
+                now = standing(game.do("wait 1"))
+            demand(now == last, "set aside", f"the last run's progress is gone: {now} in place of {last}")
+    with contextlib.closing(sqlite3.connect(f"file:{data / 'prefs.backup.db'}?mode=ro", uri=True)) as backup:
+        kept = dict(backup.execute("SELECT key, value FROM prefs"))
+    lost = {key: (value, kept.get(key)) for key, value in last.items() if as_read(kept.get(key)) != as_read(value)}
+    demand(not lost, "backup", f"the backup does not hold the progress: {lost}")
+
+
+def held_while_playing(playtest, folder):
+    """Another program takes the store while the game plays: saving waits, told as that, and once the program lets go
+    what was played since is saved."""
+    data = folder / "data"
+    with unprivileged(playtest, folder) as (command, options):
+        lived(command, folder, **options)
+        with Game(command, folder, **options) as game:
+            game.do("wait 1")
+            with kept_out(data, "held-by-another-program", options):
+                states = [game.do("battle 3", "autoplay 3600"), go_home(game, random.Random(1)), game.do("wait 1.5")]
+                demand(any(told(state, "held") for state in states), "not told", "the held store was not told")
+            state = game.do("wait 2")
+            demand(told(state, "again"), "not told", "saving was not said to work again")
+            last = progress(game.do("wait 1"))
+        with Game(command, folder, **options) as game:
+            now = progress(game.do("wait 1"))
+        demand(now == last, "lost", f"progress made while the store was held was lost: {now} in place of {last}")
 
 
 def saved_thrice(playtest, folder, profile=OWNER):
@@ -788,10 +932,13 @@ def store_trials(options, _):
     beside = [(f"{store}-store-{backup}-backup", store_beside_backup, (store, backup))
               for store in ("unreadable", "missing", "damaged") for backup in ("good", "damaged", "missing")]
     locked = [(lock, whole_store_locked, (lock,)) for lock in LOCKS]
+    locked += [(case, whole_store_kept_out, (case,)) for case in KEPT_OUT]
     trials = [*beside, *locked, *trials, *missing, ("missing-damaged-backup", missing_store_damaged_backup, ()),
             ("read-only", read_only_folder, ()), ("second-copy", second_copy, ()),
             ("full-disk", full_disk, ()), ("full-at-start", full_at_start, ()), ("removed-folder", removed_folder, ()),
-            ("made-read-only", folder_made_read_only, ()), ("emptied-store", emptied_store, ()),
+            ("made-read-only", folder_made_read_only, ()), ("held-while-playing", held_while_playing, ()),
+            ("leaving-full", leaving_on_full_disk, ()), ("leaving-held", leaving_while_held, ()),
+            ("emptied-store", emptied_store, ()),
             ("foreign-store", foreign_store, ()), ("newer-format", newer_format, ()),
             ("restore-nearly-full", restore_on_a_nearly_full_disk, ()),
             *((f"long-folder-{length}", long_folder, (length,)) for length in (480, 490, 500))]

@@ -56,6 +56,11 @@ const char* FileSystem() {
   return registered ? files.zName : nullptr;
 }
 
+/// How long a start waits for another program to let go of the store before it is refused, and a save before it fails
+/// and is tried again later: a frame must not wait long.
+constexpr int kPatienceAtStartMs = 1000;
+constexpr int kPatienceWhilePlayingMs = 20;
+
 }  // namespace
 
 class PrefsFile::Statement {
@@ -139,6 +144,7 @@ PrefsFile::PrefsFile(std::string filePath, Access access)
   const int code = sqlite3_open_v2(Reach(path).c_str(), &handle, flags, files);
   database.reset(handle);
   if (code != SQLITE_OK) Fail(code);
+  sqlite3_busy_timeout(handle, kPatienceAtStartMs);
   // SQLite opens a file that it may not write for reading only, and would fail only once there is something to save.
   if (access == Access::kWrite && sqlite3_db_readonly(handle, "main") == 1) Fail(SQLITE_READONLY);
 
@@ -154,6 +160,11 @@ PrefsFile::PrefsFile(std::string filePath, Access access)
   Execute("PRAGMA journal_mode = WAL");
   Execute("PRAGMA synchronous = NORMAL");
   Mark(kind);
+  // Another program in a transaction of its own can let the store be read and never written: a start that cannot
+  // write now is refused rather than played without saving.
+  Execute("BEGIN IMMEDIATE");
+  Execute("COMMIT");
+  sqlite3_busy_timeout(handle, kPatienceWhilePlayingMs);
 }
 
 PrefsFile::Kind PrefsFile::Identify() {
