@@ -891,7 +891,7 @@ def restore_on_a_nearly_full_disk(playtest, folder):
     names = sorted(path.name for path in data.iterdir())
     with Game(playtest, folder, launcher=small_disk(playtest, folder, "8m", filled=True, room="128K")) as game:
         status = game.quit()
-    demand(status == 1 and "the disk is full" in game.last_words(), "not refused", game.last_words())
+    demand(status == 1 and "the disk is full" in game.last_words().lower(), "not refused", game.last_words())
     shutil.rmtree(data)
     (folder / "after").rename(data)
     demand((data / "prefs.db").read_bytes() == spoilt, "not kept", "the damaged store was moved or changed")
