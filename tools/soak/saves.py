@@ -9,11 +9,12 @@ import random
 import shutil
 import sqlite3
 import subprocess
+import tempfile
 import threading
 from pathlib import Path
 
 from game import PROFILES, Fault, Game, require
-from player import go_home, progress, tour
+from player import BALANCES, go_home, progress, tour
 
 GARBAGE = {
     "empty": "",
@@ -414,10 +415,10 @@ def missing_store_damaged_backup(playtest, folder):
         require(any(kept.read_bytes() == spoiled for kept in data.glob("prefs.db.damaged-*")), "the backup was lost")
 
 
-def small_disk(playtest, folder, size, filled=False):
+def small_disk(playtest, folder, size, filled=False, room=None):
     """A program that runs the game with its data folder on a disk of `size` of its own, which only the game sees. The
     saves are copied onto it first, and off it into `after` when the game ends; no mount outlives the game. A `filled`
-    disk has no room left when the game starts."""
+    disk has no room left when the game starts, or only `room` (such as "128K")."""
     data, after = folder / "data", folder / "after"
     wrapper = folder / "small-disk.sh"
     wrapper.write_text(f"""#!/bin/sh
@@ -428,6 +429,7 @@ mount --make-rprivate /
 mount -t tmpfs -o size={size} quillmar '{data}'
 cp -a "$kept/." '{data}'
 {"dd if=/dev/zero of='" + str(data) + "/filler' bs=64k 2>/dev/null || true" if filled else ""}
+{"truncate -s -" + room + " '" + str(data) + "/filler'" if filled and room else ""}
 status=0
 '{playtest}' "$@" || status=$?
 rm -f '{data}/filler'
@@ -799,6 +801,147 @@ def held_while_playing(playtest, folder):
         demand(now == last, "lost", f"progress made while the store was held was lost: {now} in place of {last}")
 
 
+def saved_thrice(playtest, folder, profile=OWNER):
+    """Three starts on the same day, so that the backup and its older generation both hold what the store holds. Gives
+    the state at the last."""
+    for start in range(3):
+        with Game(playtest, folder, profile=profile if start == 0 else None) as game:
+            state = game.do("wait 1")
+    return state
+
+
+def held(path):
+    """The balances and levels that a saved game or a backup holds, as stored. It is read from a copy, whose path is
+    short enough for any reader."""
+    with tempfile.TemporaryDirectory() as short:
+        shutil.copy(path, Path(short) / "copy.db")
+        with contextlib.closing(sqlite3.connect(Path(short) / "copy.db")) as store:
+            rows = store.execute("SELECT key, value FROM prefs").fetchall()
+    return {key: value for key, value in rows if key.startswith((*BALANCES, "game_res_lv_", "level_unit_"))}
+
+
+def generations_hold(data, before):
+    """The backup and its older generation both hold the progress."""
+    for name in ("prefs.backup.db", "prefs.backup-1.db"):
+        demand((data / name).is_file(), "backup lost", f"there is no {name}")
+        demand(held(data / name) == before, "backup lost", f"{name} holds {held(data / name)}, not {before}")
+
+
+def two_more_starts(playtest, folder, before, **options):
+    """Two starts after the one that was tried: the progress is there at each, and the backups hold it."""
+    for _ in range(2):
+        with Game(playtest, folder, **options) as game:
+            state = game.do("wait 1")
+            demand(progress(state) == before, "progress lost", f"{progress(state)} in place of {before}")
+    generations_hold(folder / "data", before)
+
+
+def set_aside_and_restored(playtest, folder, spoil, words):
+    """The store spoilt by `spoil`: the start sets it aside, brings the backup back and says `words`; saving works, and
+    the next two starts keep the progress."""
+    before = progress(saved_thrice(playtest, folder))
+    data = folder / "data"
+    spoilt = spoil(data / "prefs.db")
+    with Game(playtest, folder) as game:
+        state = game.do("wait 3")
+        demand(any(words in text["text"] for text in state["texts"]), "not told", f"no {words!r}")
+        demand(progress(state) == before, "not restored", f"the backup did not come back: {progress(state)}")
+        state = go_home(game, random.Random(1))
+        demand(not told(state, "full") and "cannot be saved" not in json.dumps(state["texts"]), "save fails",
+               "saving fails after the restore")
+    demand(any(path.read_bytes() == spoilt for path in data.glob("prefs.db.damaged-*")), "bytes lost",
+           "the spoilt store was not kept")
+    two_more_starts(playtest, folder, before)
+
+
+def emptied(store):
+    with contextlib.closing(sqlite3.connect(store)) as database, database:
+        database.execute("DELETE FROM prefs")
+    return store.read_bytes()
+
+
+def foreign(store):
+    """Another program's file, with a table named prefs of its own."""
+    for name in (store.name, f"{store.name}-wal", f"{store.name}-shm"):
+        (store.parent / name).unlink(missing_ok=True)
+    with contextlib.closing(sqlite3.connect(store)) as database, database:
+        database.execute("CREATE TABLE prefs (id INTEGER PRIMARY KEY, name TEXT, score INTEGER)")
+        database.execute("INSERT INTO prefs (name, score) VALUES ('game_res_gold', 7)")
+    return store.read_bytes()
+
+
+def emptied_store(playtest, folder):
+    set_aside_and_restored(playtest, folder, emptied, "was damaged")
+
+
+def foreign_store(playtest, folder):
+    set_aside_and_restored(playtest, folder, foreign, TOLD["missing"])
+
+
+def newer_format(playtest, folder):
+    """A store written by a newer version of the game: kept as it is, and every start refused in words that say so."""
+    before = progress(saved_thrice(playtest, folder))
+    data = folder / "data"
+    store = data / "prefs.db"
+    with contextlib.closing(sqlite3.connect(store)) as database:
+        database.execute("PRAGMA user_version = 99")
+    whole = store.read_bytes()
+    for _ in range(3):
+        with Game(playtest, folder) as game:
+            status = game.quit()
+        demand(status == 1 and "newer version" in game.last_words(), "not refused", game.last_words())
+        demand(store.read_bytes() == whole, "written into", "the newer store was changed")
+    generations_hold(data, before)
+
+
+PADDING = {f"soak_padding_{index}": "p" * 1000 for index in range(300)}  # so that a copy of the backup is large
+
+
+def restore_on_a_nearly_full_disk(playtest, folder):
+    """A damaged store beside its backup, on a disk with room for an empty store but not for a copy of the backup: the
+    start is refused as the disk is full, leaving everything as it was, and once there is room the backup comes back,
+    told once."""
+    if os.geteuid() != 0:
+        return  # a disk of its own needs root
+    before = progress(saved_thrice(playtest, folder, {**OWNER, **PADDING}))
+    data = folder / "data"
+    spoilt = spoil_file(data / "prefs.db", "damaged")
+    names = sorted(path.name for path in data.iterdir())
+    with Game(playtest, folder, launcher=small_disk(playtest, folder, "8m", filled=True, room="128K")) as game:
+        status = game.quit()
+    demand(status == 1 and "the disk is full" in game.last_words().lower(), "not refused", game.last_words())
+    shutil.rmtree(data)
+    (folder / "after").rename(data)
+    demand((data / "prefs.db").read_bytes() == spoilt, "not kept", "the damaged store was moved or changed")
+    # Beside the notices, SQLite's empty journal and its index, which it makes as it opens the damaged store, may be new.
+    new = ("prefs.notices", "prefs.db-wal", "prefs.db-shm")
+    now = sorted(path.name for path in data.iterdir() if path.name not in new)
+    demand(now == [name for name in names if name not in new], "not kept", f"{names} became {now}")
+    with Game(playtest, folder) as game:
+        state = game.do("wait 3")
+        demand(any("was damaged" in text["text"] for text in state["texts"]), "not told", "the restore was not told")
+        demand(not any("no good backup" in text["text"] or "has begun" in text["text"] for text in state["texts"]),
+               "told falsely", "told there was no good backup")
+        demand(progress(state) == before, "not restored", f"the backup did not come back: {progress(state)}")
+    two_more_starts(playtest, folder, before)
+
+
+def long_folder(playtest, folder, length):
+    """A data folder whose path is `length` characters long keeps its saves and their backups, and restores them."""
+    deep = folder
+    while len(str(deep / "data")) < length:
+        deep = deep / ("d" * min(200, length - len(str(deep / "data")) - 1))
+    demand(len(str(deep / "data")) == length, "setup", f"a folder of {len(str(deep / 'data'))} characters")
+    before = progress(saved_thrice(playtest, deep))
+    generations_hold(deep / "data", held(deep / "data/prefs.db"))
+    spoil_file(deep / "data/prefs.db", "damaged")
+    with Game(playtest, deep) as game:
+        state = game.do("wait 3")
+        demand(any("was damaged" in text["text"] for text in state["texts"]), "not told", "the restore was not told")
+        demand(progress(state) == before, "not restored", f"the backup did not come back: {progress(state)}")
+    two_more_starts(playtest, deep, before)
+
+
 def store_trials(options, _):
     shares = (0, 0.001, 0.1, 0.3, 0.5, 0.7, 0.9) if options.long else (0, 0.9)
     trials = [(f"cut-{share}-{'backup' if with_backup else 'both'}", truncate_store, (share, with_backup))
@@ -812,5 +955,9 @@ def store_trials(options, _):
             ("read-only", read_only_folder, ()), ("second-copy", second_copy, ()),
             ("full-disk", full_disk, ()), ("full-at-start", full_at_start, ()), ("removed-folder", removed_folder, ()),
             ("made-read-only", folder_made_read_only, ()), ("held-while-playing", held_while_playing, ()),
-            ("leaving-full", leaving_on_full_disk, ()), ("leaving-held", leaving_while_held, ())]
+            ("leaving-full", leaving_on_full_disk, ()), ("leaving-held", leaving_while_held, ()),
+            ("emptied-store", emptied_store, ()),
+            ("foreign-store", foreign_store, ()), ("newer-format", newer_format, ()),
+            ("restore-nearly-full", restore_on_a_nearly_full_disk, ()),
+            *((f"long-folder-{length}", long_folder, (length,)) for length in (480, 490, 500))]
     return [(name, TALLIES["store"].judged(function), arguments) for name, function, arguments in trials]
