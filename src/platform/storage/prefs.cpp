@@ -136,14 +136,30 @@ const T* Find(std::string_view key) {
   return std::get_if<T>(&entry->second);
 }
 
+/// The files that a store's journal and shared memory are kept in beside it; set aside with it.
+constexpr std::array kBesideAStore{"-wal", "-shm", ""};
+
 /// Moves a damaged store and its journal to a name that is not yet taken; also a folder or other thing in its place.
-void SetAside(const std::string& path) {
+/// Gives that name.
+std::string SetAside(const std::string& path) {
   std::error_code ignored;
   int number = 1;
   while (std::filesystem::exists(fmt::format("{}.damaged-{}", path, number), ignored)) ++number;
-  for (const char* suffix : {"-wal", "-shm", ""}) {
+  const std::string aside = fmt::format("{}.damaged-{}", path, number);
+  for (const char* suffix : kBesideAStore) {
     if (!std::filesystem::exists(std::filesystem::symlink_status(path + suffix, ignored))) continue;
-    std::filesystem::rename(path + suffix, fmt::format("{}.damaged-{}{}", path, number, suffix));
+    std::filesystem::rename(path + suffix, aside + suffix);
+  }
+  return aside;
+}
+
+/// Puts what was set aside at `aside` back in the place of the store at `path`, whose files are deleted.
+void PutBack(const std::string& aside, const std::string& path) {
+  std::error_code ignored;
+  for (const char* suffix : {"-wal", "-shm", "-journal", ""}) std::filesystem::remove(path + suffix, ignored);
+  for (const char* suffix : kBesideAStore) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(aside + suffix, ignored))) continue;
+    std::filesystem::rename(aside + suffix, path + suffix);
   }
 }
 
@@ -240,12 +256,13 @@ void Stage(const std::string& generation, const std::string& staged) {
 
 /// Puts the newest generation of the backup that loads in the place of the store, which is set aside, and true when
 /// one did; otherwise a store begun afresh holds the place. A copy that does not load is set aside in turn, so that
-/// its bytes are kept.
+/// its bytes are kept. A copy that cannot be opened for a cause that refuses, such as a disk with room for the copy but
+/// not for its journal, is not damaged: it is deleted, the store put back as it was, and the StoreError thrown.
 bool Recover(const Places& places) {
   for (const std::string* generation : places.Generations()) {
     if (!files::Exists(*generation)) continue;
     Stage(*generation, places.staged);
-    SetAside(places.store);
+    const std::string aside = SetAside(places.store);
     if (std::rename(places.staged.c_str(), places.store.c_str()) != 0) {
       const int error = errno;
       throw StoreError(fmt::format("cannot restore {}: {}", places.store, std::strerror(error)),
@@ -253,6 +270,10 @@ bool Recover(const Places& places) {
     }
     const std::optional<StoreError> trouble = Load(places.store, true);
     if (!trouble) return true;
+    if (RowOf(trouble->cause).atStart == AtStart::kKeepAndRefuse) {
+      PutBack(aside, places.store);
+      throw *trouble;
+    }
     LogWarning("{}; setting it aside", trouble->what());
   }
   SetAside(places.store);

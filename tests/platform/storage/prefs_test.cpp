@@ -961,6 +961,49 @@ TEST(Prefs, ARestoringStartOnAFullDiskIsRefusedInItsWords) {
   }
 }
 
+// Room for a copy of the backup, but not for what SQLite makes beside it as it opens it: the copy must not be taken
+// for damaged, set aside and the start begun afresh. The start is refused as the disk is full, with every file as it
+// was, and the backup comes back once there is room.
+TEST(Prefs, ARestoredCopyThatCannotBeOpenedOnAFullDiskIsUndone) {
+  for (const std::uintmax_t room : {4096u, 8192u, 16384u}) {
+    SCOPED_TRACE(room);
+    const std::string disk = PathOf(fmt::format("full_disk_opening_{}", room));
+    OnADiskOfItsOwn(disk, "8m", [&] {
+      for (const int gold : {10, 20}) {
+        prefs::Open(disk);
+        prefs::SetInt("gold", gold);
+        for (int note = 0; note < 400; ++note) prefs::SetString(fmt::format("note{}", note), std::string(1000, 'n'));
+      }
+      prefs::Close();
+      const std::string store = disk + "/prefs.db";
+      files::Write(store, "no database at all");
+      FillUp(disk);
+      const std::string filler = disk + "/filler";
+      const std::uintmax_t copy = std::filesystem::file_size(disk + "/prefs.backup.db");
+      std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - copy - room);
+      std::set<std::string> before = NamesIn(disk);
+      before.erase("prefs.notices");
+      try {
+        prefs::Open(disk);
+        ADD_FAILURE() << "opened on a full disk: " << EnumName(prefs::TakeNotice().value_or(Notice::WriteFailed));
+      } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), prefs::RefusalOf(prefs::Cause::kDiskFull, store));
+      }
+      prefs::Close();
+      EXPECT_EQ(files::Read(store), "no database at all");
+      std::set<std::string> after = NamesIn(disk);
+      after.erase("prefs.notices");
+      EXPECT_EQ(after, before);
+      std::filesystem::remove(filler);
+      prefs::Open(disk);
+      EXPECT_EQ(prefs::GetInt("gold"), 10);
+      EXPECT_EQ(prefs::TakeNotice(), Notice::BackupRestored);
+      EXPECT_FALSE(prefs::TakeNotice());
+      prefs::Close();
+    });
+  }
+}
+
 /// A folder inside the test's own whose path is `length` characters long.
 std::string FolderOfLength(std::size_t length) {
   constexpr std::size_t kLongestName = 200;
