@@ -357,23 +357,24 @@ Begun Act(const Places& places, const Look& look) {
   }
   // Setting aside and restoring both write in the folder: one that may not be written refuses before either.
   if (faccessat(AT_FDCWD, places.folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) Refuse(RowOf(kReadOnly), places.store);
-  if (firstStart) {
-    SetAside(places.store);  // a journal left behind, or whatever else has its name
-    TheStore().file.emplace(places.store);
-    return Begun::kAfresh;
-  }
-  const Notice told = look.backup.cause ? *row.afresh : *row.restored;
-  Report(told);
+  // A first start has nothing to tell.
+  const std::optional<Notice> told = firstStart ? std::nullopt : look.backup.cause ? row.afresh : row.restored;
+  if (told) Report(*told);
   try {
+    if (firstStart) {
+      SetAside(places.store);  // a journal left behind, or whatever else has its name
+      TheStore().file.emplace(places.store);
+      return Begun::kAfresh;
+    }
     const bool restored = Recover(places);
-    if (const Notice happened = restored ? *row.restored : *row.afresh; happened != told) Retell(told, happened);
+    if (const Notice happened = restored ? *row.restored : *row.afresh; happened != *told) Retell(*told, happened);
     return restored ? Begun::kRestored : Begun::kAfresh;
   } catch (const StoreError& error) {
     // No store could be put in its place, for a cause that refuses: the next start decides again, and tells.
     const CauseRow& stopped = RowOf(error.cause);
     if (stopped.atStart != AtStart::kKeepAndRefuse) throw;
     LogWarning("{}", error.what());
-    Withdraw(told);
+    if (told) Withdraw(*told);
     Refuse(stopped, places.store);
   }
 }

@@ -1004,6 +1004,21 @@ TEST(Prefs, ARestoredCopyThatCannotBeOpenedOnAFullDiskIsUndone) {
   }
 }
 
+// The first start, on a disk with no room for a new store, is refused in the row's words, as any other start is.
+TEST(Prefs, AFirstStartOnAFullDiskIsRefusedInItsWords) {
+  const std::string disk = PathOf("full_at_first_start");
+  OnADiskOfItsOwn(disk, "1m", [&] {
+    FillUp(disk);
+    try {
+      prefs::Open(disk);
+      ADD_FAILURE() << "opened on a full disk";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), prefs::RefusalOf(prefs::Cause::kDiskFull, disk + "/prefs.db"));
+    }
+    prefs::Close();
+  });
+}
+
 /// A folder inside the test's own whose path is `length` characters long.
 std::string FolderOfLength(std::size_t length) {
   constexpr std::size_t kLongestName = 200;
