@@ -62,7 +62,7 @@ TOLD = {
     "missing": "Your saved game could not be found or opened, so its backup was restored.",
     "missing-afresh": "Your saved game could not be found, and its backup was damaged, so a new one has begun.",
     "full": "Your progress cannot be saved: the disk is full.",
-    "removed": "Your progress cannot be saved where it was: its folder was removed.",
+    "removed": "Your progress cannot be saved where it was: your saved game or its folder was removed.",
     "read-only": "Your progress cannot be saved for the next start: its folder was made read-only.",
     "again": "Saving works again. No progress was lost.",
     "left": "Last time the game was closed while your progress could not be saved",
