@@ -493,7 +493,10 @@ bool Save() {
 }
 
 void Close() {
-  if (Save() && TheStore().leftUnsaved) Withdraw(Notice::LeftUnsaved);
+  // A store removed since the last look is told at one try and made anew at the next: closing, there is no later one.
+  bool saved = Save();
+  if (!saved && TheStore().removalTold) saved = Save();
+  if (saved && TheStore().leftUnsaved) Withdraw(Notice::LeftUnsaved);
   Forget();
 }
 

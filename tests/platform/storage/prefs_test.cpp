@@ -1100,6 +1100,29 @@ TEST(Prefs, AStoreWhoseFolderIsRemovedIsSaidToBeAndWrittenAnew) {
   prefs::Close();
 }
 
+// The game closes before it has looked again, with nothing changed since the last save: the removed store is written
+// anew all the same, and the progress is there at the next start.
+TEST(Prefs, AStoreRemovedJustBeforeTheGameClosesIsWrittenAnew) {
+  for (const bool folderToo : {false, true}) {
+    SCOPED_TRACE(folderToo ? "the folder" : "the store");
+    const std::string folder = PathOf("removed_on_closing");
+    std::filesystem::create_directory(folder);
+    prefs::Open(folder);
+    prefs::SetInt("gold", 10);
+    Scene::RunFrame();
+    if (folderToo) {
+      std::filesystem::remove_all(folder);
+    } else {
+      std::filesystem::remove(folder + "/prefs.db");
+    }
+    prefs::Close();
+    prefs::Open(folder);
+    EXPECT_EQ(prefs::GetInt("gold"), 10);
+    prefs::Close();
+    std::filesystem::remove_all(folder);
+  }
+}
+
 // The lock is on the folder itself, so a folder made anew after it was removed must be held again.
 TEST(DataFolder, ASecondCopyIsRefusedOnAFolderMadeAnew) {
   const std::string folder = PathOf("saves/again");
