@@ -191,6 +191,9 @@ struct Backup {
   std::string path;
 };
 
+/// Whether the backup cannot be read now for a cause that refuses: it is whole as far as anyone can tell.
+bool Withheld(const Backup& backup) { return backup.cause && RowOf(*backup.cause).atStart == AtStart::kKeepAndRefuse; }
+
 /// The entries of one generation of the backup. The file is left as it is.
 Backup ReadBackup(const std::string& folder, const std::string& backup) {
   if (const std::optional<StoreError> absent = CauseOfLook(folder, backup, Use::kRead)) {
@@ -208,7 +211,7 @@ Backup ReadBackup(const std::string& folder, const std::string& backup) {
 /// that cannot be read for a cause that refuses is whole, and never gives way to an older one.
 Backup ReadBackups(const Places& places) {
   Backup newest = ReadBackup(places.folder, places.backup);
-  if (!newest.cause || RowOf(*newest.cause).atStart == AtStart::kKeepAndRefuse) return newest;
+  if (!newest.cause || Withheld(newest)) return newest;
   Backup older = ReadBackup(places.folder, places.older);
   return older.cause ? newest : older;
 }
@@ -225,7 +228,8 @@ struct Look {
 };
 
 /// Looks at the backup, then opens the store, which is in trouble when its path is longer than its folder's files may
-/// be, when it does not open, and when it has lost every entry beside a backup that has them.
+/// be, when it does not open, and when it has lost every entry beside a backup that has them, or may have them as far
+/// as anyone can tell.
 Look LookAt(const Places& places) {
   Look look;
   look.backedUp = files::Exists(places.backup) || files::Exists(places.older);
@@ -237,7 +241,7 @@ Look LookAt(const Places& places) {
   }
   look.trouble = CauseOfLook(places.folder, places.store);
   if (!look.trouble) look.trouble = Load(places.store, look.backedUp);
-  if (!look.trouble && TheStore().entries.empty() && !look.backup.entries.empty()) {
+  if (!look.trouble && TheStore().entries.empty() && (!look.backup.entries.empty() || Withheld(look.backup))) {
     TheStore().file.reset();
     look.trouble = StoreError(fmt::format("the saved game {} has lost all its entries", places.store), kDamaged);
   }
@@ -352,9 +356,7 @@ Begun Act(const Places& places, const Look& look) {
   const bool firstStart = row.atStart == AtStart::kRestoreMissing && !look.backedUp;
   if (!firstStart) LogWarning("{}", look.trouble->what());
   if (row.atStart == AtStart::kKeepAndRefuse) Refuse(row, places.store);
-  if (const std::optional<Cause> cause = look.backup.cause; cause && RowOf(*cause).atStart == AtStart::kKeepAndRefuse) {
-    Refuse(RowOf(*cause), look.backup.path);
-  }
+  if (Withheld(look.backup)) Refuse(RowOf(*look.backup.cause), look.backup.path);
   // Setting aside and restoring both write in the folder: one that may not be written refuses before either.
   if (faccessat(AT_FDCWD, places.folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) Refuse(RowOf(kReadOnly), places.store);
   // A first start has nothing to tell.

@@ -589,6 +589,31 @@ TEST(Prefs, TheBackupIsReplacedOnlyByAStoreAtLeastAsGood) {
   }
 }
 
+// A store that has lost every entry beside a backup that cannot be read now, for a cause that refuses, may have lost
+// what the backup holds: the start is refused as the backup's cause says, rather than begun afresh in silence, and no
+// later start makes the empty store the backup.
+TEST(Prefs, AnEmptiedStoreBesideABackupThatCannotBeReadNowIsRefused) {
+  PlayThrice();
+  const std::string store = PathOf("prefs.db"), backup = PathOf("prefs.backup.db");
+  Sql(store, "DELETE FROM prefs");
+  Sql(backup, fmt::format("PRAGMA user_version = {}", prefs::kFormat + 1).c_str());
+  const std::string emptied = files::Read(store), newer = files::Read(backup);
+  for (int start = 0; start < 2; ++start) {
+    try {
+      Restart();
+      ADD_FAILURE() << "begun afresh";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), prefs::RefusalOf(prefs::Cause::kNewer, backup));
+    }
+    EXPECT_EQ(files::Read(store), emptied);
+    EXPECT_EQ(files::Read(backup), newer);
+    EXPECT_EQ(GoldIn(PathOf("prefs.backup-1.db")), 10);
+  }
+  prefs::Close();
+  std::filesystem::remove_all(data_folder::Path());
+  std::filesystem::create_directory(data_folder::Path());
+}
+
 // A store of earlier builds says neither whose nor of which format it is: known by its table, it is marked.
 TEST(Prefs, AStoreOfEarlierBuildsIsKnownByItsTableAndMarked) {
   const std::string store = PathOf("prefs.db");
