@@ -494,11 +494,14 @@ bool Save() {
   return true;
 }
 
-void Close() {
+bool SaveLast() {
   // A store removed since the last look is told at one try and made anew at the next: closing, there is no later one.
-  bool saved = Save();
-  if (!saved && TheStore().removalTold) saved = Save();
-  if (saved && TheStore().leftUnsaved) Withdraw(Notice::LeftUnsaved);
+  const bool saved = Save();
+  return saved || (TheStore().removalTold && Save());
+}
+
+void Close() {
+  if (SaveLast() && TheStore().leftUnsaved) Withdraw(Notice::LeftUnsaved);
   Forget();
 }
 

@@ -50,6 +50,10 @@ void Commit();
 /// Writes what has changed now, even while waiting to retry. False when that failed.
 bool Save();
 
+/// Saves as the last save before the game closes: a store removed since the last look is made anew at once, where
+/// Save only tells it and makes it anew at the next try. False when that failed.
+bool SaveLast();
+
 /// Saves, closes the file and forgets the entries.
 void Close();
 
