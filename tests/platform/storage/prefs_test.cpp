@@ -838,6 +838,27 @@ void FillUp(const std::string& disk) {
   std::fclose(filler);
 }
 
+/// Two starts, with 10 gold and then 20 and enough besides that a copy of the backup takes room on a small disk; then
+/// the store is damaged. Gives the store's path.
+std::string DamagedBesideALargeBackup(const std::string& disk) {
+  for (const int gold : {10, 20}) {
+    prefs::Open(disk);
+    prefs::SetInt("gold", gold);
+    for (int note = 0; note < 400; ++note) prefs::SetString(fmt::format("note{}", note), std::string(1000, 'n'));
+  }
+  prefs::Close();
+  const std::string store = disk + "/prefs.db";
+  files::Write(store, "no database at all");
+  return store;
+}
+
+/// The files in the folder, but for the notices, which a start may write in place.
+std::set<std::string> NamesButTheNotices(const std::string& folder) {
+  std::set<std::string> names = NamesIn(folder);
+  names.erase("prefs.notices");
+  return names;
+}
+
 TEST(Prefs, AFullDiskIsSaidInItsOwnWordsAndLosesNothing) {
   const std::string disk = PathOf("small_disk");
   OnADiskOfItsOwn(disk, "1m", [&] {
@@ -943,21 +964,13 @@ TEST(Prefs, ARestoringStartOnAFullDiskIsRefusedInItsWords) {
     SCOPED_TRACE(roomForAnEmptyStore ? "room for an empty store" : "no room at all");
     const std::string disk = PathOf(fmt::format("full_disk_restoring_{}", roomForAnEmptyStore));
     OnADiskOfItsOwn(disk, "8m", [&] {
-      for (const int gold : {10, 20}) {
-        prefs::Open(disk);
-        prefs::SetInt("gold", gold);
-        for (int note = 0; note < 400; ++note) prefs::SetString(fmt::format("note{}", note), std::string(1000, 'n'));
-      }
-      prefs::Close();
-      const std::string store = disk + "/prefs.db";
-      files::Write(store, "no database at all");
+      const std::string store = DamagedBesideALargeBackup(disk);
       FillUp(disk);
       if (roomForAnEmptyStore) {
         const std::string filler = disk + "/filler";
         std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - kRoomForAnEmptyStore);
       }
-      std::set<std::string> before = NamesIn(disk);
-      before.erase("prefs.notices");
+      const std::set<std::string> before = NamesButTheNotices(disk);
       try {
         prefs::Open(disk);
         ADD_FAILURE() << "opened on a full disk";
@@ -965,9 +978,7 @@ TEST(Prefs, ARestoringStartOnAFullDiskIsRefusedInItsWords) {
         EXPECT_EQ(error.what(), prefs::RefusalOf(prefs::Cause::kDiskFull, store));
       }
       EXPECT_EQ(files::Read(store), "no database at all");
-      std::set<std::string> after = NamesIn(disk);
-      after.erase("prefs.notices");
-      EXPECT_EQ(after, before);
+      EXPECT_EQ(NamesButTheNotices(disk), before);
       std::filesystem::remove(disk + "/filler");
       prefs::Open(disk);
       EXPECT_EQ(prefs::GetInt("gold"), 10);
@@ -994,20 +1005,12 @@ TEST(Prefs, ARestoredCopyThatCannotBeOpenedOnAFullDiskIsUndone) {
     SCOPED_TRACE(room);
     const std::string disk = PathOf(fmt::format("full_disk_opening_{}", room));
     OnADiskOfItsOwn(disk, "8m", [&] {
-      for (const int gold : {10, 20}) {
-        prefs::Open(disk);
-        prefs::SetInt("gold", gold);
-        for (int note = 0; note < 400; ++note) prefs::SetString(fmt::format("note{}", note), std::string(1000, 'n'));
-      }
-      prefs::Close();
-      const std::string store = disk + "/prefs.db";
-      files::Write(store, "no database at all");
+      const std::string store = DamagedBesideALargeBackup(disk);
       FillUp(disk);
       const std::string filler = disk + "/filler";
       const std::uintmax_t copy = std::filesystem::file_size(disk + "/prefs.backup.db");
       std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - copy - room);
-      std::set<std::string> before = NamesIn(disk);
-      before.erase("prefs.notices");
+      const std::set<std::string> before = NamesButTheNotices(disk);
       try {
         prefs::Open(disk);
         ADD_FAILURE() << "opened on a full disk: " << EnumName(prefs::TakeNotice().value_or(Notice::WriteFailed));
@@ -1016,9 +1019,7 @@ TEST(Prefs, ARestoredCopyThatCannotBeOpenedOnAFullDiskIsUndone) {
       }
       prefs::Close();
       EXPECT_EQ(files::Read(store), "no database at all");
-      std::set<std::string> after = NamesIn(disk);
-      after.erase("prefs.notices");
-      EXPECT_EQ(after, before);
+      EXPECT_EQ(NamesButTheNotices(disk), before);
       std::filesystem::remove(filler);
       prefs::Open(disk);
       EXPECT_EQ(prefs::GetInt("gold"), 10);
