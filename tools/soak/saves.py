@@ -441,6 +441,15 @@ exit $status
     return ["unshare", "-m", wrapper]
 
 
+def fill_up(game, folder):
+    """Fills the small disk that only the running game sees."""
+    filler = Path(f"/proc/{game.process.pid}/root") / (folder / "data/filler").relative_to("/")
+    with contextlib.suppress(OSError), filler.open("wb") as block:
+        while True:
+            block.write(b"x" * 65536)
+            block.flush()
+
+
 def full_disk(playtest, folder):
     """The disk fills up while the game plays: it says so at once, and loses nothing once there is room again."""
     if os.geteuid() != 0:
@@ -448,11 +457,7 @@ def full_disk(playtest, folder):
     saved_twice(playtest, folder)
     with Game(playtest, folder, launcher=small_disk(playtest, folder, "8m")) as game:
         game.do("wait 1")
-        filler = Path(f"/proc/{game.process.pid}/root") / (folder / "data/filler").relative_to("/")
-        with contextlib.suppress(OSError), filler.open("wb") as block:
-            while True:
-                block.write(b"x" * 65536)
-                block.flush()
+        fill_up(game, folder)
         states = [game.do("wait 1")]
         for battle in ("3", "survival"):  # each leaves rewards and counters to be saved
             states.append(game.do(f"battle {battle}", "autoplay 3600"))
@@ -692,11 +697,7 @@ def leaving_on_full_disk(playtest, folder):
     before = progress(saved_twice(playtest, folder))
     with Game(playtest, folder, launcher=small_disk(playtest, folder, "8m")) as game:
         game.do("wait 1")
-        filler = Path(f"/proc/{game.process.pid}/root") / (folder / "data/filler").relative_to("/")
-        with contextlib.suppress(OSError), filler.open("wb") as block:
-            while True:
-                block.write(b"x" * 65536)
-                block.flush()
+        fill_up(game, folder)
         leave_unsaved(game, "The disk is full")
     shutil.rmtree(folder / "data")
     (folder / "after").rename(folder / "data")
