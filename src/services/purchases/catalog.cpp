@@ -1,9 +1,9 @@
 #include "services/purchases/catalog.h"
 
 #include "platform/core/log.h"
-#include "platform/storage/kept_twice.h"
 #include "platform/storage/prefs.h"
 #include "platform/text/strings.h"
+#include "services/device/game_helper.h"
 #include "services/values.h"
 
 namespace vormeg::sdk {
@@ -51,7 +51,7 @@ PkgObject ReadPackage(const Json& object, int type) {
   if (pkg.IsDailyPack()) {
     pkg.countRcvDaily = engine::prefs::GetInt(pkg.DailyKey("_dayrcv"));
     pkg.dayPurchased = engine::prefs::GetInt(pkg.DailyKey("_daypur"));
-    pkg.dayRcvFakeSub = engine::prefs::GetLater(pkg.DailyKey("_dayrcvpur"), pkg.DailyKey("_dayrcvpur_copy"));
+    pkg.dayRcvFakeSub = pkg.LastPayday().Get(0);
   }
   if (object.Find("mem_price")) pkg.memPrice = ToInt(object["mem_price"]);
   if (pkg.memPrice == 1) pkg.price = engine::prefs::GetString(pkg.sku, pkg.price);
@@ -99,6 +99,15 @@ const InappRcvItemsObject* InappRcvObject::getEquipment(std::string_view key) {
   }
   const auto found = dicEquipments.find(key);
   return key.empty() || found == dicEquipments.end() ? nullptr : &found->second;
+}
+
+engine::prefs::KeptTwice<int> PkgObject::LastPayday() const {
+  // The day is paid by the server's date, which may run a little ahead of the device's: a payday beyond today by the
+  // device reads as damage only beside one that is not.
+  const auto today = [] {
+    return DayNumber(engine::DateTime::FromUnixMilliseconds(GameHelper::CurrentTimeMilisReal()));
+  };
+  return engine::prefs::WholeNumberTwice(DailyKey("_dayrcvpur"), DailyKey("_dayrcvpur_copy"), today);
 }
 
 PkgObject* InappCountryOb::WithId(std::string_view id) const { return Lookup(listWithId, id); }
