@@ -43,9 +43,11 @@ constexpr std::string_view kTotalDayLoginCopyKey = "total_day_login_copy";
 
 const bool kFormsDeclared =
     engine::prefs::DeclareEach({kFirstLoginKey, kDailyGiftClaimKey}, engine::prefs::Flag()) &&
-    engine::prefs::DeclareEach({kCountAdsSpinInDayKey, kCountFreeGoldKey, kTotalDayLoginKey, kTotalDayLoginCopyKey,
-                                kSpinSpecialGiftIndexKey, kTutorialSpinKey, kLevelCampaignRandKey},
-                               engine::prefs::WholeNumber());
+    engine::prefs::Declare(std::string(kCountAdsSpinInDayKey),
+                           engine::prefs::WholeNumberIn(0, DataManager::kAdsSpinsPerDay)) &&
+    engine::prefs::DeclareEach({kCountFreeGoldKey, kTotalDayLoginKey, kTotalDayLoginCopyKey, kSpinSpecialGiftIndexKey,
+                                kTutorialSpinKey, kLevelCampaignRandKey},
+                               engine::prefs::Count());
 
 /// What a save from before the ledger of owed rewards keeps of a spin's prize.
 struct OwedPrize {

@@ -16,6 +16,8 @@ const bool kChecked = engine::RegisterTable<CampaignData>(kTablePath);
 constexpr int kSecondTutorialLevel = 2;
 constexpr int kFirstReplayLevel = 7;
 constexpr int kAbsent = -1;
+/// Normal, Hard and Insane.
+constexpr int kHardest = 2;
 
 /// A slot as it is stored. The defaults are what a summary says of an empty one.
 struct Slot {
@@ -36,6 +38,13 @@ struct Slot {
     fields("isCampaignFinished", isCampaignFinished);
     stored::DescribeTruncated(fields, "finishedCampaignLevelSelected", finishedCampaignLevelSelected);
     fields("isTrackingTotalPlayTime", isTrackingTotalPlayTime)("totalTime", totalTime);
+  }
+
+  /// As the game writes a slot: a level from the first on, past the last in a finished campaign, one of the
+  /// difficulties (none in a slot of an earlier build, which keeps the one in memory), and times of 0 or more.
+  bool InRange() const {
+    const bool knownDifficulty = difficulty == kAbsent || (difficulty >= 0 && difficulty <= kHardest);
+    return level >= 1 && knownDifficulty && time >= 0 && totalTime >= 0 && finishedCampaignLevelSelected >= 0;
   }
 };
 

@@ -28,7 +28,7 @@ constexpr std::string_view kUnitsSeenKey = "reduvazAvoza_unitsSeen";
 
 const bool kFormsDeclared =
     engine::prefs::DeclareEach({kCurrentDayKey, kGoldKey, kZombiesKilledKey, kTotalZombiesKilledKey, kBestDaysKey},
-                               engine::prefs::WholeNumber()) &&
+                               engine::prefs::Count()) &&
     engine::prefs::Declare(std::string(kStatueHealthLostKey), engine::prefs::Fraction()) &&
     engine::prefs::Declare(std::string(kHasBarricadeKey), engine::prefs::Flag()) &&
     engine::prefs::DeclarePrefix("ReduvazAvozaDiscovered_", engine::prefs::Flag());

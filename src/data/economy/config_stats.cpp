@@ -36,7 +36,7 @@ constexpr std::string_view kGoldRateInMileStoneKey = "gold_rate_in_milestone";
 const bool kFormsDeclared =
     engine::prefs::DeclareEach({kGoldUpgradeLevelKey, kDefaultGoldPassKey, "unit_default_gold_upgrade",
                                 "unit_default_gem_upgrade", "unit_milestone_gem_upgrade"},
-                               engine::prefs::WholeNumber());
+                               engine::prefs::Count());
 
 int Reward(const RewardTable& table, int level) {
   const auto count = static_cast<int>(table.size());

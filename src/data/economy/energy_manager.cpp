@@ -17,7 +17,7 @@ constexpr std::string_view kStartTimeKey = "recharging_energy_start_time";
 constexpr float kSecondsPerMinute = 60;
 
 const bool kDeclared = stored::DeclareTime(std::string(kStartTimeKey)) &&
-                       engine::prefs::Declare(std::string(kEnergyKey), engine::prefs::WholeNumber());
+                       engine::prefs::Declare(std::string(kEnergyKey), engine::prefs::Count());
 }  // namespace
 
 void EnergyManager::OnWake() {

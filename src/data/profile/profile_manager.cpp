@@ -54,8 +54,11 @@ const bool kFormsDeclared =
     engine::prefs::DeclareEach({kCompletedFirstTutorialKey, kCompletedSecondTutorialKey, kCompletedThirdTutorialKey,
                                 kMigrationLevelAndUnlockModeKey},
                                engine::prefs::Flag()) &&
-    engine::prefs::DeclareEach({kAvatarIdKey, kFrameIdKey, kChapterIndexKey, kChapterPointKey, kThirdTutorialStepKey},
-                               engine::prefs::WholeNumber()) &&
+    engine::prefs::DeclareEach({kAvatarIdKey, kFrameIdKey, kChapterIndexKey, kChapterPointKey},
+                               engine::prefs::Count()) &&
+    engine::prefs::Declare(
+        std::string(kThirdTutorialStepKey),
+        engine::prefs::WholeNumberIn(ProfileManager::kUpgradeLessonAhead, ProfileManager::kUpgradeLessonDone)) &&
     engine::prefs::Declare(std::string(kNameKey), engine::prefs::AnyText()) &&
     // Made once, and never empty again: an empty id would make another player of them, and an empty temporary name
     // draws another.

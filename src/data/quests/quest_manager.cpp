@@ -39,11 +39,11 @@ struct Ledger {
 constexpr Ledger kDaily{"daily", ClaimMarks::Period::kDay}, kWeekly{"weekly", ClaimMarks::Period::kWeek},
     kAchievement{"achievement", ClaimMarks::Period::kForever};
 
-// Progress, points and the marks of what was claimed are all whole numbers.
+// Progress, points and the marks of what was claimed are all counts: none goes below 0.
 const bool kFormsDeclared = [] {
   for (const Ledger& ledger : {kDaily, kWeekly, kAchievement}) {
-    engine::prefs::DeclarePrefix(fmt::format("{}_quest_", ledger.family), engine::prefs::WholeNumber());
-    engine::prefs::DeclarePrefix(ledger.PointsKey(), engine::prefs::WholeNumber());
+    engine::prefs::DeclarePrefix(fmt::format("{}_quest_", ledger.family), engine::prefs::Count());
+    engine::prefs::DeclarePrefix(ledger.PointsKey(), engine::prefs::Count());
   }
   return true;
 }();
@@ -103,7 +103,8 @@ void QuestManager::OnWake() {
 void QuestManager::AddDailyQuestProgress(DailyQuestType type, int value) { Add(kDaily.ProgressKey(type), value); }
 void QuestManager::AddWeeklyQuestProgress(WeeklyQuestType type, int value) { Add(kWeekly.ProgressKey(type), value); }
 void QuestManager::AddAchievementProgress(AchievementType type, int value, bool isAddValue) {
-  prefs::SetInt(kAchievement.ProgressKey(type), isAddValue ? GetAchievementProgress(type) + value : value);
+  const int progress = isAddValue ? engine::SaturatedSum(GetAchievementProgress(type), value) : value;
+  prefs::SetInt(kAchievement.ProgressKey(type), progress);
 }
 
 int QuestManager::GetDailyQuestProgress(DailyQuestType type) { return prefs::GetInt(kDaily.ProgressKey(type)); }

@@ -24,7 +24,8 @@ constexpr std::string_view kEloKey = "pvp_elo";
 constexpr std::string_view kPvPTotalMatchesKey = "pvp_total_matches";
 constexpr std::string_view kPvPTotalWinMatchesKey = "pvp_total_win_matches";
 const bool kFormsDeclared =
-    engine::prefs::DeclareEach({kEloKey, kPvPTotalMatchesKey, kPvPTotalWinMatchesKey}, engine::prefs::WholeNumber());
+    engine::prefs::Declare(std::string(kEloKey), engine::prefs::WholeNumber()) &&
+    engine::prefs::DeclareEach({kPvPTotalMatchesKey, kPvPTotalWinMatchesKey}, engine::prefs::Count());
 
 }  // namespace
 

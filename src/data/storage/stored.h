@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -35,8 +36,10 @@ bool DeclareForm(std::string key, Reader read);
 /// never does: the game writes them all, and reading it would put every one back to its start.
 enum class WhenEmpty { kReads, kIsDamage };
 
-/// Declares the entry as a record of type T; its text reads when it is one, the empty text never. `empty` says whether
-/// an empty list reads, where losing every item would undo progress.
+/// Declares the entry as a record of type T; its text reads when it is one, the empty text never, nor `null` unless T
+/// is optional. `empty` says whether an empty list reads, where losing every item would undo progress. A record whose
+/// fields have a range says so beside its fields, as `bool InRange() const` (InRange below); a record, or an item of a
+/// list, out of its range does not read.
 template <class T>
 bool DeclareRecord(std::string key, WhenEmpty empty = WhenEmpty::kReads);
 /// Declares the entry as a time of the calendar, in milliseconds since 1970 as decimal text: the empty text, a time
@@ -78,15 +81,23 @@ std::optional<T> GetRecord(std::string_view key, const T& record = {}) {
   return read;
 }
 
+/// Whether a record's fields are each in their range, for a record type that states one.
+template <class T>
+concept HasRange = requires(const T& record) {
+  { record.InRange() } -> std::convertible_to<bool>;
+};
+
 namespace detail {
 
 template <class T>
 struct Held {
   using type = T;
+  static constexpr bool kOptional = false;
 };
 template <class T>
 struct Held<std::optional<T>> {
   using type = T;
+  static constexpr bool kOptional = true;
 };
 
 template <class T>
@@ -114,6 +125,8 @@ template <class T>
 void RequireSomething(const engine::Json& json, WhenEmpty empty) {
   using Record = typename Held<T>::type;
   using Item = typename ItemOf<Record>::type;
+  // The game writes null only for an optional record that holds none.
+  if (json.IsNull() && !Held<T>::kOptional) throw engine::JsonError("null in place of a record");
   if (json.IsArray()) {
     if (json.items().empty() && empty == WhenEmpty::kIsDamage) throw engine::JsonError("an empty list");
     if constexpr (!std::is_void_v<Item>) {
@@ -126,6 +139,30 @@ void RequireSomething(const engine::Json& json, WhenEmpty empty) {
   }
 }
 
+/// Throws JsonError when the record, or one of its items, holds a field out of its range.
+template <class T>
+void RequireInRange(const T& record) {
+  using Record = typename Held<T>::type;
+  using Item = typename ItemOf<Record>::type;
+  const Record* held = nullptr;
+  if constexpr (Held<T>::kOptional) {
+    if (!record) return;
+    held = &*record;
+  } else {
+    held = &record;
+  }
+  if constexpr (HasRange<Record>) {
+    if (!held->InRange()) throw engine::JsonError("a field out of its range");
+  }
+  if constexpr (!std::is_void_v<Item>) {
+    if constexpr (HasRange<Item>) {
+      for (const Item& item : *held) {
+        if (!item.InRange()) throw engine::JsonError("an item with a field out of its range");
+      }
+    }
+  }
+}
+
 }  // namespace detail
 
 template <class T>
@@ -135,6 +172,7 @@ bool DeclareRecord(std::string key, WhenEmpty empty) {
     T record{};
     engine::FromJson(json, record);
     detail::RequireSomething<T>(json, empty);
+    detail::RequireInRange(record);
   });
 }
 

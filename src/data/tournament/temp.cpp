@@ -23,9 +23,9 @@ constexpr std::string_view kOpponentKey = "tournament_opponent";
 constexpr std::string_view kStatusKey = "tournament_game_status";
 
 const bool kFormsDeclared =
-    engine::prefs::DeclareEach(
-        {kRankChangeKey, kLastTournamentScoreKey, kTournamentBeforeUpdateScoreKey, kRevengeMatchIdKey, kStreakKey},
-        engine::prefs::WholeNumber()) &&
+    engine::prefs::DeclareEach({kRankChangeKey, kRevengeMatchIdKey}, engine::prefs::WholeNumber()) &&
+    engine::prefs::DeclareEach({kLastTournamentScoreKey, kTournamentBeforeUpdateScoreKey}, engine::prefs::Count()) &&
+    engine::prefs::Declare(std::string(kStreakKey), engine::prefs::WholeNumberIn(0, Temp::MAX_STREAK)) &&
     engine::prefs::Declare(std::string(kStatusKey), engine::prefs::Text([](std::string_view name) {
                              return engine::ParseEnum<Temp::TournamentGameStatus>(name).has_value();
                            }));

@@ -39,6 +39,14 @@ struct Record {
     fields("hasStarted", hasStarted)("lastTournamentFinishTime", lastTournamentFinishTime);
     fields("tournamentLadder", tournamentLadder)("roundLevels", roundLevels);
   }
+
+  /// As the game writes it: a tier from the first round's down to -1 once the last is won, crowns of 0 or more and one
+  /// of the three difficulties.
+  bool InRange() const {
+    constexpr int kHardest = 2;
+    return tier >= -1 && tier <= Active::NUM_ROUNDS && crownsNormal >= 0 && crownsHard >= 0 && crownsInsane >= 0 &&
+           difficulty >= 0 && difficulty <= kHardest;
+  }
 };
 
 void RestoreStanding(const Record& record) {

@@ -57,8 +57,17 @@ void AddMissingSlots(UserUnitData& unit, const SkinStat& skins) {
   for (const Equipment& slot : unit.equipments) unit.totalSkins += static_cast<int>(slot.unlockedIndexes.size());
 }
 
-/// A roster as the game writes it: never empty, and each kind one that the game knows, once. Anything else is damage,
-/// which would otherwise be read as a roster made anew, without what was bought.
+/// Whether the unit's level is one of the upgrade levels and each of its skins' numbers one that can be owned.
+bool InRange(const UserUnitData& unit) {
+  const auto owned = [](int index) { return index >= 0; };
+  return unit.level >= 1 && unit.level <= UnitData::kMaxLevel &&
+         std::ranges::all_of(unit.equipments, [&owned](const UserUnitData::UserUnitEquipment& slot) {
+           return owned(slot.equipmentIndex) && std::ranges::all_of(slot.unlockedIndexes, owned);
+         });
+}
+
+/// A roster as the game writes it: never empty, each kind one that the game knows, once, and in its range. Anything
+/// else is damage, which would otherwise be read as a roster made anew, without what was bought.
 void ReadRoster(const std::string& text) {
   Roster roster;
   engine::FromJson(engine::Json::Parse(text), roster);
@@ -67,6 +76,7 @@ void ReadRoster(const std::string& text) {
   for (const UserUnitData& unit : roster) {
     if (engine::EnumName(unit.unitType).empty() || FindUnit(known, unit.unitType))
       throw std::runtime_error("a kind of unit that is unknown or twice in the roster");
+    if (!InRange(unit)) throw std::runtime_error("a level or a skin out of its range");
     known.push_back(unit);
   }
 }

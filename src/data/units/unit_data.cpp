@@ -13,7 +13,8 @@ namespace {
 const bool kChecked = engine::RegisterTable<UnitData>("GameData/UnitData");
 
 constexpr std::string_view kLevelPrefix = "level_unit_";
-const bool kFormsDeclared = engine::prefs::DeclarePrefix(std::string(kLevelPrefix), engine::prefs::WholeNumber());
+const bool kFormsDeclared =
+    engine::prefs::DeclarePrefix(std::string(kLevelPrefix), engine::prefs::WholeNumberIn(1, UnitData::kMaxLevel));
 
 std::string LevelKey(UnitType kind) { return std::string(kLevelPrefix) + engine::ToLower(engine::EnumName(kind)); }
 

@@ -1,6 +1,7 @@
 #include "foundation/prefs/game_res.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "foundation/prefs/player_prefs_base.h"
 #include "foundation/scene/main_thread_dispatcher.h"
@@ -22,9 +23,12 @@ constexpr std::string_view kCommonLevelName = "cm";
 constexpr std::string_view kLegacyLevelKey = "game_res_level";
 constexpr std::string_view kLevelPrefix = "game_res_lv_";
 
-const bool kFormsDeclared = engine::prefs::DeclarePrefix(std::string(kLevelPrefix), engine::prefs::WholeNumber()) &&
-                            engine::prefs::Declare(std::string(kLegacyLevelKey), engine::prefs::WholeNumber()) &&
-                            engine::prefs::DeclarePrefix("game_res_", engine::prefs::WholeNumber());
+/// A level counter starts at the first level and goes on counting past the last, also in a finished campaign and for
+/// each night survived; an amount never goes below 0.
+const bool kFormsDeclared =
+    engine::prefs::DeclarePrefix(std::string(kLevelPrefix), engine::prefs::WholeNumberIn(kFirstLevel, INT_MAX)) &&
+    engine::prefs::Declare(std::string(kLegacyLevelKey), engine::prefs::WholeNumberIn(kFirstLevel, INT_MAX)) &&
+    engine::prefs::DeclarePrefix("game_res_", engine::prefs::Count());
 
 PlayerPrefsBase& Prefs() { return PlayerPrefsBase::Instance(); }
 
