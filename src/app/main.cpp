@@ -54,7 +54,7 @@ int Play(const std::vector<std::string>& arguments) {
 }
 
 /// Someone who started the game from a desktop menu has no terminal to read why it would not start.
-void TellOnTheDesktop(const std::string& line) { engine::ShowMessageBox(kTitle, line); }
+void TellOnTheDesktop(const std::string& words) { engine::ShowMessageBox(kTitle, words); }
 
 }  // namespace
 }  // namespace quillmar

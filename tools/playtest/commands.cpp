@@ -83,6 +83,7 @@ void Minimise(Session&, Arguments& arguments) {
   engine::Scene::SetApplicationPaused(false);
 }
 void Shot(Session& session, Arguments& arguments) { session.Shot(arguments.Text()); }
+void Leave(Session& session, Arguments&) { session.AskToLeave(); }
 
 void PrintState(Session& session, Arguments&) {
   fmt::print("{}\n", DescribeState(session).Dump());
@@ -133,6 +134,7 @@ constexpr Command kCommands[] = {
     {"type", "TEXT", Type},
     {"clock", "SECONDS", MoveClock},
     {"minimise", "SECONDS", Minimise},
+    {"quit", "", Leave},
     {"shot", "FILE.png", Shot},
     {"state", "", PrintState},
     {"forms", "", PrintForms},
@@ -152,6 +154,7 @@ void RunLine(Session& session, std::string_view line) {
   if (name.starts_with('#')) return;
   const Command* command = std::ranges::find(kCommands, name, &Command::name);
   if (command == std::end(kCommands)) throw Failure("no such command");
+  if (session.closed()) throw Failure("the game has closed");
   if (command->startsGame) session.Start();
   command->run(session, arguments);
   arguments.Finish();

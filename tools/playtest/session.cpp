@@ -10,6 +10,7 @@
 #include "platform/storage/files.h"
 #include "platform/text/strings.h"
 #include "platform/text/wall_clock.h"
+#include "platform/window/leaving.h"
 #include "playtest/arguments.h"
 #include "playtest/battle.h"
 
@@ -53,16 +54,26 @@ void Session::Quit() {
   FailOnLoggedError();
 }
 
+void Session::AskToLeave() {
+  leaving::Ask();
+  Frame();
+}
+
 void Session::FailOnLoggedError() {
   if (loggedError) throw Failure("the game logged an error: " + *loggedError);
 }
 
 void Session::Frame() {
+  if (hasClosed) return;
   wall_clock::Advance(kExactFrameSeconds);
   web::FinishOpenRequests();
   Scene::RunFrame();
   FailOnLoggedError();
   CheckPopulations();
+  if (leaving::Decided()) {
+    hasClosed = true;
+    Quit();
+  }
 }
 
 void Session::Wait(float seconds) {
@@ -79,7 +90,7 @@ bool Session::WaitUntil(float seconds, const std::function<bool()>& condition) {
 
 void Session::Deliver(InputEvent event) {
   Input::Inject(std::move(event));
-  while (Input::HasPending()) Frame();
+  while (Input::HasPending() && !hasClosed) Frame();
 }
 
 void Session::Drag(Vec2 from, Vec2 to, float seconds) {

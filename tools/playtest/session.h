@@ -33,8 +33,13 @@ class Session {
   bool started() const { return hasStarted; }
   /// Builds the scene and runs its first frame, unless that has been done.
   void Start();
-  /// Lets the game quit as it does when its window is closed.
+  /// Ends the game at the end of the script, asking nothing.
   void Quit();
+  /// Asks to leave, as closing the window does, and runs the frame that answers. The game closes when that is decided,
+  /// here or by a later answer of the player.
+  void AskToLeave();
+  /// Whether the game has closed; no frames run any more.
+  bool closed() const { return hasClosed; }
   void Allow(std::string errorText) { allowed.push_back(std::move(errorText)); }
 
   void Frame();
@@ -67,6 +72,7 @@ class Session {
   std::optional<quillmar::App> app;
   std::optional<engine::Window> window;
   bool hasStarted = false;
+  bool hasClosed = false;
 };
 
 }  // namespace playtest

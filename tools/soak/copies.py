@@ -9,7 +9,7 @@ from player import go_home, progress
 from saves import saved_twice
 
 TAKEN = "Your progress here cannot be saved: another copy of the game now uses its folder."
-REFUSED = "another copy of the game is using"
+REFUSED = "Another copy of the game is using the folder of your saved game."
 
 
 def shows(state, words):

@@ -39,6 +39,8 @@ SAMPLE = (("campaign0", "empty"), ("u_units_data", "empty"), ("u_units_data", "l
 MISSED = ("campaign", "u_units_data", "last_day_login", "last_spin_time", "total_day_login", "daily_", "weekly_",
           "is_unlocked_feature_", "tournament", "rewards_owed", "spin_prize_owed", "ReduvazAvoza")
 NOBODY = 65534
+# What the popup on leaving says of a store that another program holds.
+HELD = "Another program is using your saved game"
 TOLD = {
     "restored": "Part of your saved game was damaged, so that part was taken from its backup.",
     "reset": "Part of your saved game was damaged and had no good backup, so that part starts again.",
@@ -48,6 +50,7 @@ TOLD = {
     "removed": "Your progress cannot be saved where it was: its folder was removed.",
     "read-only": "Your progress cannot be saved for the next start: its folder was made read-only.",
     "again": "Saving works again. No progress was lost.",
+    "left": "Last time the game was closed while your progress could not be saved",
 }
 BATTLES = ("9", "ranked", "Tournament/Meadow")
 # A skin bought beyond the first of each kind, so that a roster started again shows.
@@ -451,7 +454,7 @@ def full_at_start(playtest, folder):
     before = progress(saved_twice(playtest, folder))
     with Game(playtest, folder, launcher=small_disk(playtest, folder, "8m", filled=True)) as game:
         status = game.quit()
-    require(status == 1 and "the disk is full" in game.log(), game.last_words())
+    require(status == 1 and "The disk is full, so your saved game cannot be opened." in game.log(), game.last_words())
     shutil.rmtree(folder / "data")
     (folder / "after").rename(folder / "data")
     with Game(playtest, folder) as game:
@@ -522,7 +525,7 @@ def read_only_folder(playtest, folder):
             status = game.quit()
     for path in paths:
         path.chmod(0o755)
-    require(status == 1 and "cannot write to the data folder" in game.log(), game.last_words())
+    require(status == 1 and "Your saved game cannot be written: its folder is read-only." in game.log(), game.last_words())
     with Game(playtest, folder) as game:
         require(progress(game.do("wait 1")) == before, "the progress changed")
 
@@ -537,7 +540,8 @@ def second_copy(playtest, folder):
                 shutil.rmtree(path) if path.is_dir() else path.unlink()
         with Game(playtest, folder) as second:
             status = second.quit()
-        require(status == 1 and "another copy of the game is using" in second.log(), second.last_words())
+        require(status == 1 and "Another copy of the game is using the folder of your saved game." in second.log(),
+                second.last_words())
         require(progress(first.do("wait 1")) == before, "the first copy lost progress")
 
 
@@ -637,6 +641,58 @@ def whole_store_locked(playtest, folder, lock):
         demand(now == last, "set aside", f"the last run's progress is gone: {now} in place of {last}")
 
 
+def leave_unsaved(game, cause):
+    """Plays a battle that saving cannot take, asks to leave, and quits without saving once told why. Gives the
+    progress that was lost."""
+    game.do("battle 3", "autoplay 3600")
+    state = go_home(game, random.Random(1))
+    state = game.do("quit", "wait 1")
+    words = " ".join(text["text"] for text in state["texts"] if text["path"].startswith("PopupUnsaved"))
+    demand("PopupUnsaved" in state["popups"] and "is not saved" in words and cause in words, "not told",
+           f"left with unsaved progress and told {words!r}")
+    game.send("tap PopupUnsaved/quitButton")
+    demand(game.quit() == 0, "not closed", game.last_words())
+    return progress(state)
+
+
+def told_at_next_start(playtest, folder, before):
+    """The start after leaving unsaved says so, and has the progress saved before."""
+    with Game(playtest, folder) as game:
+        state = game.do("wait 1")
+        demand(told(state, "left"), "not told", "the next start did not say what was lost")
+        demand(progress(state) == before, "progress lost", f"{progress(state)} in place of {before}")
+
+
+def leaving_on_full_disk(playtest, folder):
+    """The game is left while the disk is full: it says so before it closes, and the next start says what was lost."""
+    if os.geteuid() != 0:
+        return  # a disk of its own needs root
+    before = progress(saved_twice(playtest, folder))
+    with Game(playtest, folder, launcher=small_disk(playtest, folder, "8m")) as game:
+        game.do("wait 1")
+        filler = Path(f"/proc/{game.process.pid}/root") / (folder / "data/filler").relative_to("/")
+        with contextlib.suppress(OSError), filler.open("wb") as block:
+            while True:
+                block.write(b"x" * 65536)
+                block.flush()
+        leave_unsaved(game, "The disk is full")
+    shutil.rmtree(folder / "data")
+    (folder / "after").rename(folder / "data")
+    told_at_next_start(playtest, folder, before)
+
+
+def leaving_while_held(playtest, folder):
+    """The game is left while another program holds the store in a write transaction: told before it closes, and at
+    the next start."""
+    before = progress(saved_twice(playtest, folder))
+    with Game(playtest, folder) as game:
+        game.do("wait 1")
+        with contextlib.closing(sqlite3.connect(folder / "data/prefs.db", isolation_level=None)) as holder:
+            holder.execute("BEGIN IMMEDIATE")
+            leave_unsaved(game, HELD)
+    told_at_next_start(playtest, folder, before)
+
+
 def store_trials(options, _):
     shares = (0, 0.001, 0.1, 0.3, 0.5, 0.7, 0.9) if options.long else (0, 0.9)
     trials = [(f"cut-{share}-{'backup' if with_backup else 'both'}", truncate_store, (share, with_backup))
@@ -648,7 +704,8 @@ def store_trials(options, _):
     trials = [*beside, *locked, *trials, *missing, ("missing-damaged-backup", missing_store_damaged_backup, ()),
             ("read-only", read_only_folder, ()), ("second-copy", second_copy, ()),
             ("full-disk", full_disk, ()), ("full-at-start", full_at_start, ()), ("removed-folder", removed_folder, ()),
-            ("made-read-only", folder_made_read_only, ())]
+            ("made-read-only", folder_made_read_only, ()), ("leaving-full", leaving_on_full_disk, ()),
+            ("leaving-held", leaving_while_held, ())]
     return [(name, TALLIES["store"].judged(function), arguments) for name, function, arguments in trials]
 
 

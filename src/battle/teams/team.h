@@ -42,6 +42,8 @@ class Team : public engine::Tracked {
 
   /// Pays for a unit and queues it, if gold and population allow.
   void QueueUnit(UnitType unitType);
+  /// Its gold would pay for one of that kind now; false for a kind that has no data.
+  bool CanPay(UnitType unitType) const;
   /// Cancels the newest order of that kind and refunds it.
   void DeQueueUnit(UnitType unitType);
   /// Spawns a unit at the castle at once, whatever the gold and the population limit.
@@ -121,6 +123,8 @@ class Team : public engine::Tracked {
   void UpdateUnits();
   void ReformWhenDue();
   void WarnOfRefusal(bool lacksGold) const;
+  /// What it pays for one of that kind: the enemy's price follows the difficulty.
+  float CostOf(const Unit& kind) const;
   float BuildTimeOf(const Unit& kind) const;
   void ApplyOverrides(Unit& unit, UnitType unitType) const;
   void PlaceGroup(const Formation& formation, bool garrison, LineCursor& cursor);

@@ -30,12 +30,21 @@ void NameAfterId(engine::Object& object, int id) {
 
 }  // namespace
 
+float Team::CostOf(const Unit& kind) const {
+  const float factor = IsFriendly() ? 1 : Battlefield::current->difficultyModifers.unitCost;
+  return factor * static_cast<float>(kind.GetCost(IsFriendly()));
+}
+
+bool Team::CanPay(UnitType unitType) const {
+  const Unit* kind = Unit::GetUnitData(unitType);
+  return kind && CostOf(*kind) <= static_cast<float>(gold);
+}
+
 void Team::QueueUnit(UnitType unitType) {
   const Unit* kind = Unit::GetUnitData(unitType);
   if (!kind) return;
-  const float factor = IsFriendly() ? 1 : Battlefield::current->difficultyModifers.unitCost;
-  const float cost = factor * static_cast<float>(kind->GetCost(IsFriendly()));
-  const bool lacksGold = cost > static_cast<float>(gold);
+  const float cost = CostOf(*kind);
+  const bool lacksGold = !CanPay(unitType);
   if (lacksGold || population + kind->population > LevelRules::current->populationLimit) {
     if (IsFriendly()) WarnOfRefusal(lacksGold);
     return;

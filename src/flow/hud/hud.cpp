@@ -131,7 +131,8 @@ void Hud::Describe(engine::Fields& fields) {
   BattleHud::Describe(fields);
   fields("startOfGameScroll", startOfGameScroll)("topBarGame", topBarGame)("unitBuildButtons", unitBuildButtons);
   fields("defaultActiveObjs", defaultActiveObjs)("deselectButton", deselectButton);
-  fields("attackButton", attackButton)("defendButton", defendButton)("garrisonButton", garrisonButton);
+  fields("attackButton", attackButton)("defendButton", defendButton)("garrisonButton", garrisonButton)("training",
+                                                                                                       training);
   fields("goldAnimator", goldAnimator)("populationAnimator", populationAnimator)("inventoryHud", inventoryHud);
   fields("swipeAnimation", swipeAnimation)("tapPrompt", tapPrompt)("skipTutorialButton", skipTutorialButton);
   fields("BtnShop", BtnShop)("progressTimmer", progressTimmer);

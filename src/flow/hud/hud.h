@@ -68,6 +68,9 @@ class Hud : public BattleHud {
   engine::Ref<engine::Button> deselectButton;
   engine::Ref<engine::Toggle> attackButton, defendButton, garrisonButton;
   engine::Ref<engine::Animator> goldAnimator, populationAnimator;
+  /// The row of training cards; its bool "bothSides" hangs the cancel tags under the sides' cards in place of the
+  /// pills.
+  engine::Ref<engine::Animator> training;
   engine::Ref<engine::Object> inventoryHud;
   /// The prompts of the scripted levels. The skip object is itself a button.
   engine::Ref<engine::Object> swipeAnimation, tapPrompt, skipTutorialButton;

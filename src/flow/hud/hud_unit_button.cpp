@@ -5,6 +5,7 @@
 #include "battle/units/unit.h"
 #include "data/audio/play_sound.h"
 #include "foundation/text/ui_extensions.h"
+#include "platform/tween/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -29,6 +30,8 @@ void HudUnitButton::OnFrame() {
     return SetEnabled(false);
   }
   const Team& team = *Battlefield::current->friendlyTeam;
+  // A card it cannot pay for is dimmed; a tap on it still says why nothing is trained.
+  if (look) look->SetBool("dimmed", !team.CanPay(unitType));
   const auto queued = team.numberOfUnitsInBuildQueues.find(unitType);
   const int count = queued == team.numberOfUnitsInBuildQueues.end() ? 0 : queued->second;
   ShowQueue(count > 0);
@@ -46,7 +49,7 @@ void HudUnitButton::ShowQueue(bool isShown) {
 
 void HudUnitButton::Describe(engine::Fields& fields) {
   fields("buildTimer", buildTimer)("queueCount", queueCount)("cancelButton", cancelButton);
-  fields("unitType", unitType)("cost", cost);
+  fields("unitType", unitType)("cost", cost)("look", look);
 }
 
 void HudUnitButton::Listen(engine::Messages& messages) {

@@ -4,6 +4,7 @@
 #include "platform/scene/component.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Image;
 class Text;
@@ -11,7 +12,8 @@ class Text;
 
 namespace quillmar {
 
-/// Shows on a training button how many of its kind are queued, and how far the next one is.
+/// Shows on a training button how many of its kind are queued, how far the next one is, and whether the side can pay
+/// for one now.
 class HudUnitButton : public engine::Component {
  public:
   /// Takes back the newest order of its kind.
@@ -28,6 +30,8 @@ class HudUnitButton : public engine::Component {
   void ShowQueue(bool isShown);
 
   engine::Ref<engine::Image> buildTimer;
+  /// Its bool "dimmed" is set each frame.
+  engine::Ref<engine::Animator> look;
   /// Its parent is the badge, which is shown and hidden with it.
   engine::Ref<engine::Text> queueCount;
   UnitType unitType = UnitType::MINER;

@@ -61,6 +61,7 @@ void TopBar::InitTopBar() {
   offlineInfor->SetActive(!isOnline);
 
   Hud& hud = *Hud::instance;
+  if (hud.training) hud.training->SetBool("bothSides", isOnline);
   hud.progressTimmer = isOnline ? onlineTimer : offlineTimer;
   hud.goldAnimator = (isOnline ? playerGold : offlineGold)->object().GetInParents<engine::Animator>();
   hud.populationAnimator = (isOnline ? playerPopulation : offlinePopulation)->object().GetInParents<engine::Animator>();

@@ -38,7 +38,7 @@ int RunProgram(int argc, char** argv, int (*program)(const std::vector<std::stri
     const std::string line = fmt::format("{}: {}", fs::path(argv[0]).filename().string(), error.what());
     fmt::print(stderr, "{}\n", line);
     std::fflush(stderr);
-    if (alsoTell) alsoTell(line);
+    if (alsoTell) alsoTell(error.what());  // a box has the program's name in its title
     return EXIT_FAILURE;
   }
 }

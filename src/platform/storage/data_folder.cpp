@@ -15,15 +15,37 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
-#include "platform/storage/files.h"
+#include "platform/storage/store_causes.h"
 
 namespace engine::data_folder {
 namespace {
 
-/// Another process holds the folder.
-struct HeldElsewhere : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using prefs::Cause;
+
+/// A start refused for `cause`, which concerns `folder`, in the words of its row in the table of causes.
+[[noreturn]] void Refuse(Cause cause, const std::string& folder, int error) {
+  LogWarning("the data folder {} cannot be held: {}", folder, std::strerror(error));
+  throw prefs::StoreError(prefs::RefusalOf(cause, folder), cause);
+}
+
+/// The cause of an error of the system on the data folder itself.
+Cause CauseOf(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return Cause::kUnreadable;
+    case EROFS:
+      return Cause::kReadOnly;
+    case ENOENT:
+    case ENOTDIR:
+      return Cause::kFolderRemoved;
+    case ENOSPC:
+    case EDQUOT:
+      return Cause::kDiskFull;
+    default:
+      return Cause::kOther;
+  }
+}
 
 /// Holds a folder against other processes. The lock is on the folder itself, so no file inside it can be removed to
 /// get round it, and the system lets go of it however the process ends.
@@ -31,15 +53,16 @@ class FolderLock {
  public:
   explicit FolderLock(const std::string& folder)
       : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (descriptor < 0 || access(folder.c_str(), W_OK) != 0) {
+    if (descriptor < 0) Refuse(CauseOf(errno), folder, errno);
+    if (access(folder.c_str(), W_OK) != 0) {
       const int problem = errno;
-      if (descriptor >= 0) close(descriptor);
-      throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}", folder, std::strerror(problem)));
+      close(descriptor);
+      // A folder that can be opened but not written is read-only, whatever keeps it so.
+      Refuse(problem == EACCES || problem == EROFS ? Cause::kReadOnly : CauseOf(problem), folder, problem);
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       close(descriptor);
-      throw HeldElsewhere(
-          fmt::format("another copy of the game is using {}; close it, or choose another --data-dir", folder));
+      Refuse(Cause::kFolderTaken, folder, EWOULDBLOCK);
     }
   }
   FolderLock(const FolderLock&) = delete;
@@ -99,7 +122,9 @@ std::string DefaultPath() {
 }
 
 void Open(const std::string& path) {
-  files::CreateFolder(path);
+  std::error_code made;
+  std::filesystem::create_directories(path, made);
+  if (made) Refuse(made == std::errc::permission_denied ? Cause::kReadOnly : CauseOf(made.value()), path, made.value());
   const std::string folder = std::filesystem::canonical(path);
   if (folder == openedPath) return;
   lock = std::make_unique<FolderLock>(folder);
@@ -116,8 +141,12 @@ Hold Relock() {
     // The old lock is kept until the new one is had: it still guards the folder wherever it went.
     lock = std::make_unique<FolderLock>(openedPath);
     return Hold::kHeld;
-  } catch (const HeldElsewhere& error) {
-    LogWarning("the data folder was made anew by another copy, which holds it now: {}", error.what());
+  } catch (const prefs::StoreError& error) {
+    if (error.cause != Cause::kFolderTaken) {
+      LogWarning("the data folder made anew cannot be held: {}", error.what());
+      return Hold::kOutOfReach;
+    }
+    LogWarning("the data folder was made anew by another copy, which holds it now");
     yielded = true;
     return Hold::kTaken;
   } catch (const std::runtime_error& error) {

@@ -56,6 +56,24 @@ void Write(const std::string& path, std::string_view bytes) {
   Fail("write", path, error);
 }
 
+void WriteInPlace(const std::string& path, std::string_view bytes) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (file < 0 && errno == ELOOP) return Write(path, bytes);
+  if (file < 0) Fail("write", path, errno);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = pwrite(file, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;
+    done += static_cast<std::size_t>(count);
+  }
+  const bool written =
+      done == bytes.size() && ftruncate(file, static_cast<off_t>(bytes.size())) == 0 && fdatasync(file) == 0;
+  const int error = errno;
+  close(file);
+  if (!written) Fail("write", path, error);
+}
+
 void Remove(const std::string& path) {
   if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path, errno);
 }

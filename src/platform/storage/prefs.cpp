@@ -19,6 +19,7 @@
 #include "platform/storage/store_causes.h"
 #include "platform/storage/store_notices.h"
 #include "platform/text/format.h"
+#include "platform/text/wall_clock.h"
 
 namespace engine::prefs {
 namespace {
@@ -59,6 +60,8 @@ struct Store {
   int framesToRetry = 0;
   int framesToLook = kFramesBetweenLooks;
   std::deque<Notice> notices;
+  std::optional<std::int64_t> unsavedSince;  ///< Wall clock milliseconds of the first failed save with changes waiting.
+  bool leftUnsaved = false;                  ///< This run told the next start that its changes are lost.
 };
 
 Store& TheStore() {
@@ -143,7 +146,7 @@ struct Backup {
 
 /// The entries of the backup. The file is left as it is.
 Backup ReadBackup(const std::string& folder, const std::string& backup) {
-  if (const std::optional<StoreError> absent = CauseOfLook(folder, backup)) return {{}, absent->cause};
+  if (const std::optional<StoreError> absent = CauseOfLook(folder, backup, Use::kRead)) return {{}, absent->cause};
   try {
     return {PrefsFile(backup, PrefsFile::Access::kReadOnly).ReadAll(), std::nullopt};
   } catch (const StoreError& error) {
@@ -170,10 +173,11 @@ bool Recover(const std::string& path, const std::string& backup) {
   return false;
 }
 
-/// Refuses the start as the row of the cause says, leaving the file at `path` as it is.
+/// Refuses the start as the row of the cause says, leaving the file at `path` as it is. The words name the file or
+/// folder that the cause concerns.
 [[noreturn]] void Refuse(const CauseRow& row, const std::string& path) {
   TheStore().file.reset();
-  throw std::runtime_error(fmt::format(fmt::runtime(row.refusal), path));
+  throw std::runtime_error(RefusalOf(row.cause, PlaceOf(row.cause, path)));
 }
 
 /// What stands in the way of writing the store that SQLite does not see: it goes on writing into a file that has been
@@ -182,7 +186,8 @@ std::optional<Cause> Obstacle(const Store& store) {
   if (store.path.empty()) return std::nullopt;  // in memory only
   if (!store.file) return kMissing;             // and not yet made anew
   if (IdentityOf(store.path) != store.identity) return kMissing;
-  if (access(store.folder.c_str(), W_OK) != 0 || access(store.path.c_str(), W_OK) != 0) return kReadOnly;
+  if (access(store.folder.c_str(), W_OK) != 0) return kReadOnly;
+  if (access(store.path.c_str(), W_OK) != 0) return kFileReadOnly;
   return std::nullopt;
 }
 
@@ -222,6 +227,7 @@ void Retell(Notice told, Notice happened) {
 }
 
 void Trouble(Store& store, Notice cause, std::string_view problem) {
+  if (!store.changedKeys.empty() && !store.unsavedSince) store.unsavedSince = wall_clock::UnixMilliseconds();
   if (store.trouble != cause) {
     LogWarning("{}", problem);
     store.notices.push_back(cause);
@@ -354,8 +360,9 @@ bool Save() {
     return false;
   }
   store.changedKeys.clear();
+  store.unsavedSince.reset();
   if (obstacle) {  // written all the same, through the files that are still open
-    Trouble(store, RowOf(*obstacle).whileWriting, fmt::format("the data folder {} cannot be written to", store.folder));
+    Trouble(store, RowOf(*obstacle).whileWriting, fmt::format("the saved game {} cannot be written to", store.path));
     return true;
   }
   if (store.trouble) store.notices.push_back(Notice::WriteRecovered);
@@ -365,18 +372,30 @@ bool Save() {
 }
 
 void Close() {
-  Save();
+  if (Save() && TheStore().leftUnsaved) Withdraw(Notice::LeftUnsaved);
   Forget();
 }
+
+bool Unsaved() { return !TheStore().changedKeys.empty(); }
+
+double UnsavedSeconds() {
+  const Store& store = TheStore();
+  if (!Unsaved() || !store.unsavedSince) return 0;
+  return std::max<double>(0, static_cast<double>(wall_clock::UnixMilliseconds() - *store.unsavedSince) / 1000);
+}
+
+void LeaveUnsaved() {
+  Store& store = TheStore();
+  // A notice of an earlier run that still waits is not this run's to take back.
+  store.leftUnsaved = std::ranges::find(store.notices, Notice::LeftUnsaved) == store.notices.end();
+  Report(Notice::LeftUnsaved);
+}
+
+std::optional<Notice> SavingTrouble() { return TheStore().trouble; }
 
 std::optional<Value> FromBackup(std::string_view key) {
   const auto entry = TheStore().backup.find(key);
   return entry == TheStore().backup.end() ? std::nullopt : std::optional<Value>(entry->second);
-}
-
-bool IsWriteFailure(Notice notice) {
-  return notice == Notice::WriteFailed || notice == Notice::DiskFull || notice == Notice::FolderReadOnly ||
-         notice == Notice::StoreRemoved || notice == Notice::FolderTaken;
 }
 
 void Report(Notice notice) {

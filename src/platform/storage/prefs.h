@@ -50,24 +50,42 @@ bool Save();
 /// Saves, closes the file and forgets the entries.
 void Close();
 
+/// Whether there are changes that the store has not taken.
+bool Unsaved();
+
+/// For how many seconds of the wall clock changes have waited since the first save that failed to take them; 0 while
+/// nothing is unsaved.
+double UnsavedSeconds();
+
+/// Leaving the game with its changes unsaved: the next start tells the player what was lost. Taken back when the
+/// save as the game closes takes them after all.
+void LeaveUnsaved();
+
 /// Something about the saved game that the player must be told.
 enum class Notice {
   BackupRestored,   ///< The store was damaged, and its backup took its place.
   MissingRestored,  ///< The store was missing, or something else had its name, and its backup took its place.
   StartedAfresh,    ///< The store was damaged and had no usable backup.
   MissingAfresh,    ///< The store was missing, and its backup did not read.
-  WriteFailed,      ///< For a cause that none of the next three names.
+  WriteFailed,      ///< For a cause that none of the next six names.
   DiskFull,
   FolderReadOnly,  ///< The store is still written, but a start could not open it.
   StoreRemoved,    ///< The store or its folder was removed; it is written anew, in full, at the next try.
   FolderTaken,     ///< Another copy of the game holds the folder now at the store's place; nothing is written there.
+  FileReadOnly,    ///< The store, or a file beside it, may not be written, though its folder may.
+  StoreHeld,       ///< Another program holds the store; saving waits until it lets go.
   WriteRecovered,
   EntryRestored,  ///< An entry did not read, and the backup's took its place.
   EntryReset,     ///< An entry did not read, nor did the backup's, so it starts afresh.
+  LeftUnsaved,    ///< The game was left while what had been played since its last save could not be saved.
 };
 
-/// Whether the notice says that saving fails; such a notice stays until another takes its place.
+/// Whether the notice says that saving fails, as what a row of the table of causes tells while writing; such a notice
+/// stays until another takes its place.
 bool IsWriteFailure(Notice notice);
+
+/// What stands in the way of saving now, as the notice that told it; none while saving works.
+std::optional<Notice> SavingTrouble();
 
 /// Tells the player, unless the same notice is still waiting. What a start or a mend decided is kept beside the store
 /// until Seen, and told again by the starts that follow until then.

@@ -11,6 +11,14 @@
 #include "platform/storage/files.h"
 
 namespace engine::prefs {
+namespace {
+
+/// How long a start waits for another program to let go of the store before it is refused, and a save before it fails
+/// and is tried again later: a frame must not wait long.
+constexpr int kPatienceAtStartMs = 1000;
+constexpr int kPatienceWhilePlayingMs = 20;
+
+}  // namespace
 
 class PrefsFile::Statement {
  public:
@@ -79,6 +87,7 @@ PrefsFile::PrefsFile(std::string filePath, Access access)
   const int code = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
   database.reset(handle);
   if (code != SQLITE_OK) Fail(code);
+  sqlite3_busy_timeout(handle, kPatienceAtStartMs);
   // SQLite opens a file that it may not write for reading only, and would fail only once there is something to save.
   if (access == Access::kWrite && sqlite3_db_readonly(handle, "main") == 1) Fail(SQLITE_READONLY);
 
@@ -93,6 +102,11 @@ PrefsFile::PrefsFile(std::string filePath, Access access)
   Execute("PRAGMA journal_mode = WAL");
   Execute("PRAGMA synchronous = NORMAL");
   Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  // Another program in a transaction of its own can let the store be read and never written: a start that cannot
+  // write now is refused rather than played without saving.
+  Execute("BEGIN IMMEDIATE");
+  Execute("COMMIT");
+  sqlite3_busy_timeout(handle, kPatienceWhilePlayingMs);
 }
 
 Entries PrefsFile::ReadAll() {

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <utility>
 
 namespace engine::prefs {
 namespace {
@@ -25,24 +27,61 @@ constexpr std::array<CauseRow, static_cast<std::size_t>(kCount)> kRows{{
   //       cause           at a start           told: restored           afresh                 while writing
   CauseRow{kMissing,       kRestoreMissing,     Notice::MissingRestored, Notice::MissingAfresh, Notice::StoreRemoved},
   CauseRow{kUnreadable,    kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::FolderReadOnly,
-           "the saved game {} cannot be opened: your user has no permission to read or write it, its journal or its "
-           "folder. Give them back the right to read and write (for example chmod -R u+rwX on the folder), then "
-           "start the game again"},
+           "Your saved game cannot be opened: you have no permission to read this.\n{}\nGive your user back the right "
+           "to read and write your saved game, the files beside it and its folder (for example chmod -R u+rwX on the "
+           "folder), then start the game again."},
   CauseRow{kDamaged,       kSetAsideAndRestore, Notice::BackupRestored,  Notice::StartedAfresh, Notice::WriteFailed},
   CauseRow{kDiskFull,      kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::DiskFull,
-           "the disk is full, so the saved game {} cannot be opened; free some space and start again"},
+           "The disk is full, so your saved game cannot be opened.\n{}\nFree some space on the disk, then start the "
+           "game again."},
   CauseRow{kReadOnly,      kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::FolderReadOnly,
-           "the saved game {} cannot be written, as it or its folder is read-only; make them writable again, then "
-           "start the game again"},
+           "Your saved game cannot be written: its folder is read-only.\n{}\nMake the folder writable again (for "
+           "example chmod u+rwx on it), then start the game again."},
+  CauseRow{kFileReadOnly,  kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::FileReadOnly,
+           "Your saved game cannot be written: this file of it may not be written.\n{}\nIt may belong to another user, "
+           "or be read-only. Make it yours and writable again (for example with chown and chmod u+rw), then start "
+           "the game again."},
   CauseRow{kFolderRemoved, kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::StoreRemoved,
-           "the folder of the saved game {} was removed as the game started; start the game again"},
+           "The folder of your saved game was removed as the game started.\n{}\nStart the game again."},
   CauseRow{kFolderTaken,   kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::FolderTaken,
-           "another copy of the game is using the folder of {}; close it, or choose another --data-dir"},
+           "Another copy of the game is using the folder of your saved game.\n{}\nClose the other copy, or start "
+           "this one with another --data-dir."},
+  CauseRow{kHeld,          kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::StoreHeld,
+           "Another program is using your saved game.\n{}\nClose that program, then start the game again."},
   CauseRow{kOther,         kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::WriteFailed,
-           "the saved game {} cannot be opened just now; start the game again, and if it still cannot, the log says "
-           "why"},
+           "Your saved game cannot be opened just now.\n{}\nStart the game again; if it still cannot start, the "
+           "game's log says why."},
 }};
 // clang-format on
+
+/// The files that SQLite opens as one with a store: the store, its journal in either mode and its shared memory.
+constexpr std::array kFilesOfAStore{"", "-wal", "-shm", "-journal"};
+
+bool Permits(const std::string& path, int mode) { return faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0; }
+
+bool Exists(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0;
+}
+
+struct Refusing {
+  std::string file;
+  int error;
+};
+
+/// The first file of the store at `path` that is there and that the game may not use for `mode`, and why.
+std::optional<Refusing> FirstRefusing(const std::string& path, int mode) {
+  for (const char* suffix : kFilesOfAStore) {
+    std::string file = path + suffix;
+    if (Exists(file) && !Permits(file, mode)) return Refusing{std::move(file), errno};
+  }
+  return std::nullopt;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path();
+  return folder.empty() ? "." : folder;
+}
 
 /// Whether each cause has its row, in order, with the words that its action tells.
 constexpr bool Whole() {
@@ -60,11 +99,51 @@ static_assert(Whole(), "the table needs one row for each cause, in the order of 
 
 const CauseRow& RowOf(Cause cause) { return kRows.at(static_cast<std::size_t>(cause)); }
 
-std::optional<StoreError> CauseOfLook(const std::string& folder, const std::string& path) {
+bool IsWriteFailure(Notice notice) {
+  return std::ranges::any_of(kRows, [notice](const CauseRow& row) { return row.whileWriting == notice; });
+}
+
+std::string RefusalOf(Cause cause, std::string_view place) {
+  return fmt::format(fmt::runtime(RowOf(cause).refusal), place);
+}
+
+std::string PlaceOf(Cause cause, const std::string& path) {
+  const std::string folder = FolderOf(path);
+  switch (cause) {
+    case kUnreadable:
+      if (!Permits(folder, X_OK)) return folder;
+      if (const std::optional<Refusing> closed = FirstRefusing(path, R_OK)) return closed->file;
+      return path;
+    case kFileReadOnly:
+      if (const std::optional<Refusing> locked = FirstRefusing(path, W_OK)) return locked->file;
+      return path;
+    case kReadOnly:
+    case kFolderRemoved:
+    case kFolderTaken:
+      return folder;
+    default:
+      return path;
+  }
+}
+
+std::optional<StoreError> CauseOfLook(const std::string& folder, const std::string& path, Use use) {
   struct stat status {};
   if (stat(path.c_str(), &status) == 0) {
-    if (S_ISREG(status.st_mode)) return std::nullopt;
-    return StoreError(fmt::format("something other than a saved game is at {}", path), kMissing);
+    if (!S_ISREG(status.st_mode)) {
+      return StoreError(fmt::format("something other than a saved game is at {}", path), kMissing);
+    }
+    // SQLite opens the journals and the shared memory beside the store as it needs them, long after the store; a
+    // store that can be opened for all that, and is then never written, must be refused now.
+    if (const std::optional<Refusing> closed = FirstRefusing(path, R_OK)) {
+      return StoreError(fmt::format("cannot read {}: {}", closed->file, std::strerror(closed->error)), kUnreadable);
+    }
+    if (use == Use::kWrite) {
+      if (const std::optional<Refusing> locked = FirstRefusing(path, W_OK)) {
+        return StoreError(fmt::format("cannot write {}: {}", locked->file, std::strerror(locked->error)),
+                          locked->error == EROFS ? kReadOnly : kFileReadOnly);
+      }
+    }
+    return std::nullopt;
   }
   const int error = errno;
   const std::string problem = fmt::format("cannot look for the saved game {}: {}", path, std::strerror(error));
@@ -82,16 +161,16 @@ Cause CauseOfFailure(int code, int error, const std::string& path) {
   if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR) return kDamaged;
   // A full disk, a file that may not grow and a quota all leave no room for what is to be written.
   if (primary == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT) return kDiskFull;
+  // Another connection holds the lock; a second copy of the game is kept out by the lock on the data folder before it
+  // ever gets here, so this is another program.
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return kHeld;
   // Refused the file or a journal of it, as opposed to opened but not let write them.
   const bool denied = error == EACCES || error == EPERM;
-  if (denied && std::ranges::any_of(std::array{"", "-wal", "-shm"}, [&path](const char* suffix) {
-        return faccessat(AT_FDCWD, (path + suffix).c_str(), R_OK, AT_EACCESS) != 0 && errno != ENOENT;
-      })) {
-    return kUnreadable;
-  }
-  if (primary == SQLITE_READONLY || error == EROFS || denied) return kReadOnly;
-  if (error == ENOENT) return kFolderRemoved;
-  return kOther;
+  if (denied && FirstRefusing(path, R_OK)) return kUnreadable;
+  if (primary != SQLITE_READONLY && error != EROFS && !denied) return error == ENOENT ? kFolderRemoved : kOther;
+  // Which one may not be written: the folder, where SQLite makes its journals, or a file of the store in it.
+  const bool folderWritable = error != EROFS && Permits(FolderOf(path), W_OK | X_OK);
+  return folderWritable && FirstRefusing(path, W_OK) ? kFileReadOnly : kReadOnly;
 }
 
 }  // namespace engine::prefs

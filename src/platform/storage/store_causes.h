@@ -17,9 +17,11 @@ enum class Cause {
   kUnreadable,     ///< There, but its permissions, or its folder's, keep the game from opening it.
   kDamaged,        ///< Not a database, or one that does not hold together.
   kDiskFull,       ///< No room for what is to be written.
-  kReadOnly,       ///< It can be read, but it or its folder may not be written.
+  kReadOnly,       ///< Its folder, or the disk it is on, may not be written.
+  kFileReadOnly,   ///< It, or its journal or shared memory beside it, can be read but may not be written.
   kFolderRemoved,  ///< Its folder is gone.
   kFolderTaken,    ///< Another copy of the game holds the folder that has its folder's name now.
+  kHeld,           ///< Another program has it open in a transaction of its own, and the game must wait.
   kOther,          ///< A failure of no cause above.
   kCount,          ///< Not a cause: how many there are, so that the table has a row for each.
 };
@@ -44,12 +46,20 @@ struct CauseRow {
   std::optional<Notice> restored, afresh;
   /// Told while the game plays, when a write fails for this cause.
   Notice whileWriting;
-  /// For a refused start: what the player reads, with "{}" for the file.
+  /// For a refused start: what the player reads, on three lines: what is wrong, the file or folder ("{}") that it
+  /// concerns, and what to do.
   std::string_view refusal;
 };
 
 /// The row of the cause.
 const CauseRow& RowOf(Cause cause);
+
+/// The words of a start refused for `cause`, which concerns `place`, a file or folder.
+std::string RefusalOf(Cause cause, std::string_view place);
+
+/// The file or folder that a failure of `cause` on the store at `path` concerns, from a look at the disk: the journal
+/// that may not be read, say, or the store's folder.
+std::string PlaceOf(Cause cause, const std::string& path);
 
 /// The store, or its backup, cannot be used, and why.
 struct StoreError : std::runtime_error {
@@ -57,9 +67,12 @@ struct StoreError : std::runtime_error {
   Cause cause;
 };
 
-/// Why the file at `path` in `folder` cannot be opened, from a look at both before anything is tried: none when there
-/// is a file to try.
-std::optional<StoreError> CauseOfLook(const std::string& folder, const std::string& path);
+/// What a file is opened for.
+enum class Use { kRead, kWrite };
+
+/// Why the file at `path` in `folder` cannot be opened for `use`, from a look at it, its folder and the files beside it
+/// that SQLite opens with it, before anything is tried: none when there is a file to try.
+std::optional<StoreError> CauseOfLook(const std::string& folder, const std::string& path, Use use = Use::kWrite);
 
 /// Which cause a failure on the file at `path` is, from SQLite's code and the system's error.
 Cause CauseOfFailure(int code, int error, const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -62,6 +63,36 @@ std::string Capitalize(std::string_view text) {
   std::u32string characters = DecodeUtf8(text);
   if (!characters.empty()) characters.front() = utf8proc_toupper(characters.front());
   return EncodeUtf8(characters);
+}
+
+std::string WrapLines(std::string_view text, int columns) {
+  const auto width = static_cast<std::size_t>(std::max(columns, 1));
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : Split(text, "\n")) {
+    std::u32string line;
+    const auto close = [&] {
+      lines.push_back(EncodeUtf8(line));
+      line.clear();
+    };
+    for (const std::string& piece : SplitSkippingEmpty(paragraph, " ")) {
+      std::u32string word = DecodeUtf8(piece);
+      if (word.size() > width) {  // on lines of its own, broken where a path would be
+        if (!line.empty()) close();
+        while (word.size() > width) {
+          const std::size_t slash = word.find_last_of(U'/', width - 1);
+          const std::size_t cut = slash != std::u32string::npos && slash > 0 ? slash + 1 : width;
+          line = word.substr(0, cut);
+          close();
+          word.erase(0, cut);
+        }
+      }
+      if (!line.empty() && line.size() + 1 + word.size() > width) close();
+      if (!line.empty()) line += U' ';
+      line += word;
+    }
+    close();
+  }
+  return Join(lines, "\n");
 }
 
 int CharacterCount(std::string_view text) { return static_cast<int>(DecodeUtf8(text).size()); }

@@ -24,6 +24,10 @@ std::string ToLower(std::string_view text);
 /// The first character in upper case, the rest as it is.
 std::string Capitalize(std::string_view text);
 
+/// The text in lines of at most `columns` characters: each of its lines is broken between words, and a word too long
+/// for a line (a path, say) on lines of its own, after a '/' where one falls in the line.
+std::string WrapLines(std::string_view text, int columns);
+
 /// The number of characters, which is not the number of bytes.
 int CharacterCount(std::string_view text);
 

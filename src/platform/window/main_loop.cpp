@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/scene/scene.h"
+#include "platform/window/leaving.h"
 #include "platform/window/window.h"
 
 namespace engine {
@@ -22,8 +23,8 @@ constexpr std::chrono::milliseconds kMinimizedNap{50};
 
 void RunMainLoop(Window& window) {
   SteadyClock::time_point due = SteadyClock::now();
-  for (window.PollEvents(); !window.closeRequested(); window.PollEvents()) {
-    if (window.minimized()) {
+  for (window.PollEvents(); !leaving::Decided(); window.PollEvents()) {
+    if (window.minimized() && !leaving::Asked()) {  // a request to leave is answered all the same
       std::this_thread::sleep_for(kMinimizedNap);
       due = SteadyClock::now();
       continue;

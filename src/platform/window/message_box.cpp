@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/text/strings.h"
+
 namespace engine {
 
 bool HasDisplay() {
@@ -16,7 +18,11 @@ bool HasDisplay() {
 
 bool ShowMessageBox(const std::string& title, const std::string& words) {
   if (!HasDisplay()) return false;
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), words.c_str(), nullptr) == 0;
+  // The box is as wide as its longest line and never wraps one itself. Its font takes about 8 px a character, so 64
+  // of them and its margins stay well inside a screen 960 px wide, and a long path keeps the rest on screen.
+  constexpr int kColumns = 64;
+  const std::string lines = WrapLines(words, kColumns);
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) == 0;
 }
 
 }  // namespace engine

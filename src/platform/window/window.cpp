@@ -11,6 +11,7 @@
 #include "platform/draw/scene_drawing.h"
 #include "platform/scene/scene.h"
 #include "platform/window/device_input.h"
+#include "platform/window/leaving.h"
 
 namespace engine {
 namespace {
@@ -114,7 +115,7 @@ struct Window::State {
   DrawList list;
   PixelSize output;
   SDL_Rect area{};
-  bool closeRequested = false, minimized = false;
+  bool minimized = false;
   int drawCalls = 0;
 };
 
@@ -146,7 +147,7 @@ void Window::UnloadUnusedPictures() {
 
 void Window::PollEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    if (event.type == SDL_QUIT) state->closeRequested = true;
+    if (event.type == SDL_QUIT) leaving::Ask();
     if (event.type == SDL_APP_LOWMEMORY) LowMemory().Raise();
     if (event.type == SDL_WINDOWEVENT) {
       const Uint8 what = event.window.event;
@@ -158,11 +159,8 @@ void Window::PollEvents() {
   }
 }
 
-void Window::RequestClose() {
-  if (opened) opened->state->closeRequested = true;
-}
+void Window::RequestClose() { leaving::Ask(); }
 
-bool Window::closeRequested() const { return state->closeRequested; }
 bool Window::minimized() const { return state->minimized; }
 int Window::drawCalls() const { return state->drawCalls; }
 

@@ -40,8 +40,7 @@ class Window {
 
   /// Passes on what the player and the window system did. Minimising pauses the application.
   void PollEvents();
-  bool closeRequested() const;
-  /// As if the player had closed the open window.
+  /// As if the player had closed the window: the game closes once leaving::Decided says so.
   static void RequestClose();
   bool minimized() const;
 

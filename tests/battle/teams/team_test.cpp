@@ -60,6 +60,24 @@ TEST_F(TeamTest, RefusalWarnsThePlayerOfGoldFirst) {
   EXPECT_EQ(friends().buildQueue.size(), 1u);
 }
 
+// The HUD dims a card by CanPay; an order taken or refused must agree with it, at the price exactly and either side.
+TEST_F(TeamTest, WhatCanBePaidIsWhatAnOrderTakes) {
+  field.difficultyModifers.unitCost = 1.25f;
+  const int price = Kind(ARCHER).cost;
+  const std::tuple<Team*, int> cases[] = {{&friends(), price - 1},         {&friends(), price},
+                                          {&friends(), price + 1},         {&enemies(), price},
+                                          {&enemies(), price * 5 / 4 - 1}, {&enemies(), price * 5 / 4}};
+  for (const auto& [team, gold] : cases) {
+    SCOPED_TRACE(testing::Message() << (team == &friends() ? "friends" : "enemies") << " with " << gold);
+    team->gold = gold;
+    const bool canPay = team->CanPay(ARCHER);
+    team->QueueUnit(ARCHER);
+    EXPECT_EQ(canPay, team->gold < gold);
+    EXPECT_EQ(canPay, gold >= (team == &friends() ? price : price * 5 / 4));
+    team->DeQueueUnit(ARCHER);
+  }
+}
+
 TEST_F(TeamTest, CancellingRefundsTheNewestOrderOfTheKind) {
   friends().gold = 1000;
   for (const UnitType type : {MINER, VIDEVIZEVE, MINER}) friends().QueueUnit(type);

@@ -29,7 +29,7 @@ TEST(RunProgramTest, TellsARefusalToStartOnTheTerminalAndTheOtherOutletInTheSame
   });
   EXPECT_EQ(status, EXIT_FAILURE);
   EXPECT_EQ(terminal, "quillmar: another copy of the game is using its saved game\n");
-  EXPECT_THAT(told, testing::ElementsAre("quillmar: another copy of the game is using its saved game"));
+  EXPECT_THAT(told, testing::ElementsAre("another copy of the game is using its saved game"));
 }
 
 TEST(RunProgramTest, TellsNothingWhenTheProgramEndsOrOnlyShowsItsHelp) {

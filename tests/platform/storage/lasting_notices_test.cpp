@@ -14,6 +14,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/prefs_file.h"
+#include "platform/text/strings.h"
 
 namespace engine {
 namespace {
@@ -62,7 +63,7 @@ TEST(LastingNotices, ARestoringStartKilledBeforeItsNoticeWasSeenIsToldByTheNextS
   prefs::Seen(Notice::BackupRestored);
   Restart();
   EXPECT_FALSE(prefs::TakeNotice());
-  EXPECT_FALSE(files::Exists(PathOf("prefs.notices")));
+  EXPECT_EQ(Trim(files::Read(PathOf("prefs.notices"))), "") << "the file keeps its room, with nothing in it";
 }
 
 TEST(LastingNotices, ANewNoticeWaitsBehindOneOwedAndFailuresToSaveAreNotKept) {
@@ -84,7 +85,8 @@ TEST(LastingNotices, ANewNoticeWaitsBehindOneOwedAndFailuresToSaveAreNotKept) {
 
 TEST(LastingNotices, ANoticeThatCannotBeKeptIsStillToldInThisRun) {
   DamageAfterTwoStarts();
-  std::filesystem::create_directory(PathOf("prefs.notices"));  // cannot be replaced by a file
+  files::Remove(PathOf("prefs.notices"));
+  std::filesystem::create_directory(PathOf("prefs.notices"));  // cannot be written as a file
   Restart();
   EXPECT_EQ(prefs::TakeNotice(), Notice::BackupRestored);
   EXPECT_FALSE(prefs::TakeNotice());

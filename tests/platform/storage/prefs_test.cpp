@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/core/enums.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
@@ -210,13 +211,19 @@ TEST(Prefs, EachCauseAtAStartDoesWhatItsRow) {
     const char* what;
     std::function<void(const std::string& folder)> spoil;
     std::optional<Cause> cause;  ///< None for a store that is whole and can be used.
-    const char* refused;         ///< The file named in the refusal.
+    const char* refused;         ///< The file named in the refusal, or "." for the folder.
     std::function<void(const std::string& folder)> undo;
     int gold;                    ///< Once undone: 20 from the store, 10 from the backup.
     std::optional<Notice> told;  ///< At the start after the undoing.
   };
   const auto chmod = [](const char* name, fs::perms perms) {
     return [=](const std::string& folder) { fs::permissions(name[0] ? folder + "/" + name : folder, perms); };
+  };
+  const auto leave = [](const char* name, const char* bytes, fs::perms perms) {
+    return [=](const std::string& folder) {
+      files::Write(folder + "/" + name, bytes);
+      fs::permissions(folder + "/" + name, perms);
+    };
   };
   const auto damage = [](const std::string& folder) { files::Write(folder + "/prefs.db", "no database at all"); };
   const auto remove = [](const std::string& folder) { fs::remove(folder + "/prefs.db"); };
@@ -226,11 +233,10 @@ TEST(Prefs, EachCauseAtAStartDoesWhatItsRow) {
   const std::vector<Case> cases{
       {"closed store", chmod("prefs.db", fs::perms::none), Cause::kUnreadable, "prefs.db", chmod("prefs.db", usual), 20,
        std::nullopt},
-      {"read-only store", chmod("prefs.db", fs::perms::owner_read), Cause::kReadOnly, "prefs.db",
+      {"read-only store", chmod("prefs.db", fs::perms::owner_read), Cause::kFileReadOnly, "prefs.db",
        chmod("prefs.db", usual), 20, std::nullopt},
-      {"closed folder", chmod("", fs::perms::none), Cause::kUnreadable, "prefs.db", chmod("", folderUsual), 20,
-       std::nullopt},
-      {"read-only folder", chmod("", fs::perms::owner_read | fs::perms::owner_exec), Cause::kReadOnly, "prefs.db",
+      {"closed folder", chmod("", fs::perms::none), Cause::kUnreadable, ".", chmod("", folderUsual), 20, std::nullopt},
+      {"read-only folder", chmod("", fs::perms::owner_read | fs::perms::owner_exec), Cause::kReadOnly, ".",
        chmod("", folderUsual), 20, std::nullopt},
       {"damaged store, closed backup",
        [&](const std::string& folder) {
@@ -244,24 +250,27 @@ TEST(Prefs, EachCauseAtAStartDoesWhatItsRow) {
          chmod("prefs.backup.db", fs::perms::none)(folder);
        },
        Cause::kUnreadable, "prefs.backup.db", chmod("prefs.backup.db", usual), 10, Notice::MissingRestored},
-      {"closed journal",
-       [](const std::string& folder) {
-         files::Write(folder + "/prefs.db-wal", "");
-         fs::permissions(folder + "/prefs.db-wal", fs::perms::none);
-       },
-       Cause::kUnreadable, "prefs.db", chmod("prefs.db-wal", usual), 20, std::nullopt},
+      {"closed journal", leave("prefs.db-wal", "", fs::perms::none), Cause::kUnreadable, "prefs.db-wal",
+       chmod("prefs.db-wal", usual), 20, std::nullopt},
+      {"closed rollback journal", leave("prefs.db-journal", "a journal of some other time", fs::perms::none),
+       Cause::kUnreadable, "prefs.db-journal", chmod("prefs.db-journal", usual), 20, std::nullopt},
+      // Left by another user: it can be read, so SQLite opens the store, and would never write it.
+      {"read-only journal", leave("prefs.db-wal", "", fs::perms::owner_read | fs::perms::others_read),
+       Cause::kFileReadOnly, "prefs.db-wal", chmod("prefs.db-wal", usual), 20, std::nullopt},
+      {"read-only shared memory", leave("prefs.db-shm", "", fs::perms::owner_read | fs::perms::others_read),
+       Cause::kFileReadOnly, "prefs.db-shm", chmod("prefs.db-shm", usual), 20, std::nullopt},
       {"damaged store, read-only folder",
        [&](const std::string& folder) {
          damage(folder);
          chmod("", fs::perms::owner_read | fs::perms::owner_exec)(folder);
        },
-       Cause::kReadOnly, "prefs.db", chmod("", folderUsual), 10, Notice::BackupRestored},
+       Cause::kReadOnly, ".", chmod("", folderUsual), 10, Notice::BackupRestored},
       {"missing store, read-only folder",
        [&](const std::string& folder) {
          remove(folder);
          chmod("", fs::perms::owner_read | fs::perms::owner_exec)(folder);
        },
-       Cause::kReadOnly, "prefs.db", chmod("", folderUsual), 10, Notice::MissingRestored},
+       Cause::kReadOnly, ".", chmod("", folderUsual), 10, Notice::MissingRestored},
       {"damaged store", damage, Cause::kDamaged, nullptr, nothing, 10, std::nullopt},
       {"missing store", remove, Cause::kMissing, nullptr, nothing, 10, std::nullopt},
       {"whole store, closed backup", chmod("prefs.backup.db", fs::perms::none), std::nullopt, nullptr, nothing, 20,
@@ -294,7 +303,8 @@ TEST(Prefs, EachCauseAtAStartDoesWhatItsRow) {
           prefs::Open(folder);
           ADD_FAILURE() << "the start went on";
         } catch (const std::runtime_error& error) {
-          EXPECT_EQ(error.what(), fmt::format(fmt::runtime(row.refusal), folder + "/" + trial.refused));
+          const std::string place = trial.refused == std::string_view(".") ? folder : folder + "/" + trial.refused;
+          EXPECT_EQ(error.what(), prefs::RefusalOf(*trial.cause, place));
         }
         return;
       }
@@ -318,14 +328,120 @@ TEST(Prefs, EachCauseAtAStartDoesWhatItsRow) {
   }
 }
 
+/// Another program's connection to the store, in a write transaction of its own until it lets go.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const std::string& path) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  OtherProgram(const OtherProgram&) = delete;
+  ~OtherProgram() { LetGo(); }
+
+  void LetGo() {
+    if (!database) return;
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    database = nullptr;
+  }
+
+ private:
+  sqlite3* database = nullptr;
+};
+
+// A store that another program holds can be read, and not written: a start keeps it and is refused in the words of its
+// own cause, and a save waits, told, until the program lets go.
+TEST(Prefs, AStoreHeldByAnotherProgramIsKeptRefusedAtAStartAndWaitedFor) {
+  PlayTwice();
+  const std::string path = PathOf("prefs.db");
+  {
+    OtherProgram other(path);
+    const std::set<std::string> before = NamesIn(data_folder::Path());
+    try {
+      Restart();
+      ADD_FAILURE() << "the start went on";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), prefs::RefusalOf(prefs::Cause::kHeld, path));
+    }
+    EXPECT_EQ(NamesIn(data_folder::Path()), before) << "a refused start moved a file";
+  }
+  Restart();
+  EXPECT_EQ(prefs::GetInt("gold"), 20);
+  EXPECT_FALSE(prefs::TakeNotice());
+
+  OtherProgram other(path);
+  prefs::SetInt("gold", 30);
+  Scene::RunFor(1.1f);
+  EXPECT_EQ(prefs::TakeNotice(), Notice::StoreHeld);
+  EXPECT_FALSE(prefs::TakeNotice()) << "told more than once";
+  EXPECT_TRUE(prefs::IsWriteFailure(Notice::StoreHeld)) << "its banner would go while saving still waits";
+  other.LetGo();
+  Scene::RunFor(1.1f);
+  EXPECT_EQ(prefs::TakeNotice(), Notice::WriteRecovered);
+  Restart();
+  EXPECT_EQ(prefs::GetInt("gold"), 30);
+  prefs::Close();
+}
+
+// While the game plays, a failure is told as the cause of the file or folder that it concerns: a journal or a store
+// that may not be written is no read-only folder.
+TEST(StoreCauses, AFailureWhileWritingIsToldByWhatItConcerns) {
+  using prefs::Cause;
+  namespace fs = std::filesystem;
+  const std::string folder = PathOf("written");
+  fs::create_directory(folder);
+  prefs::Open(folder);
+  prefs::SetInt("gold", 10);
+  prefs::Close();
+  const std::string path = folder + "/prefs.db";
+  AsAPlayer(folder, [&] {
+    const fs::perms readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    struct Case {
+      const char* what;
+      const char* file;  ///< Made read-only, or closed to the player; "." for the folder.
+      fs::perms perms;
+      int code, error;
+      Cause cause;
+    };
+    for (const Case& trial : {
+             Case{"journal of another user", "prefs.db-wal", readable, SQLITE_READONLY, 0, Cause::kFileReadOnly},
+             Case{"shared memory of another user", "prefs.db-shm", readable, SQLITE_READONLY_CANTINIT, 0,
+                  Cause::kFileReadOnly},
+             Case{"read-only store", "prefs.db", readable, SQLITE_READONLY, 0, Cause::kFileReadOnly},
+             Case{"read-only folder", ".", readable | fs::perms::owner_exec, SQLITE_CANTOPEN, EACCES, Cause::kReadOnly},
+             Case{"closed rollback journal", "prefs.db-journal", fs::perms::none, SQLITE_CANTOPEN, EACCES,
+                  Cause::kUnreadable},
+             Case{"held by another program", "prefs.db", fs::perms::owner_read | fs::perms::owner_write, SQLITE_BUSY, 0,
+                  Cause::kHeld},
+         }) {
+      SCOPED_TRACE(trial.what);
+      const std::string file = trial.file == std::string_view(".") ? folder : folder + "/" + trial.file;
+      if (!fs::exists(file)) files::Write(file, "");
+      const fs::perms usual = fs::status(file).permissions();
+      fs::permissions(file, trial.perms);
+      EXPECT_EQ(prefs::CauseOfFailure(trial.code, trial.error, path), trial.cause);
+      fs::permissions(file, usual);
+    }
+    // The store made read-only under a game that still writes through it: told as itself, not as its folder.
+    prefs::Open(folder);
+    fs::permissions(path, readable);
+    prefs::SetInt("gold", 11);
+    Scene::RunFor(1.1f);
+    EXPECT_EQ(prefs::TakeNotice(), Notice::FileReadOnly);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    Scene::RunFor(1.1f);
+    EXPECT_EQ(prefs::TakeNotice(), Notice::WriteRecovered);
+    prefs::Close();
+  });
+}
+
 TEST(Prefs, AStartOnAFolderThatIsGoneIsRefused) {
   const std::string folder = PathOf("never_made");
   try {
     prefs::Open(folder);
     ADD_FAILURE() << "the start went on";
   } catch (const std::runtime_error& error) {
-    EXPECT_EQ(error.what(),
-              fmt::format(fmt::runtime(prefs::RowOf(prefs::Cause::kFolderRemoved).refusal), folder + "/prefs.db"));
+    EXPECT_EQ(error.what(), prefs::RefusalOf(prefs::Cause::kFolderRemoved, folder));
   }
   EXPECT_FALSE(std::filesystem::exists(folder));
 }
@@ -544,6 +660,76 @@ TEST(Prefs, AFullDiskIsSaidInItsOwnWordsAndLosesNothing) {
   });
 }
 
+// The game is left while a full disk takes nothing: what was lost is told at the next start, although the disk has no
+// room for a new file even then.
+TEST(Prefs, LeavingWhatAFullDiskCannotTakeIsToldAtTheNextStart) {
+  const std::string disk = PathOf("full_on_leaving");
+  OnADiskOfItsOwn(disk, "1m", [&] {
+    prefs::Open(disk);
+    prefs::SetInt("gold", 1);
+    Scene::RunFrame();
+    FillUp(disk);
+    for (int gold = 2; gold < 50; ++gold) {
+      prefs::SetString(fmt::format("note{}", gold), std::string(1000, 'n'));
+      prefs::SetInt("gold", gold);
+      Scene::RunFrame();
+    }
+    ASSERT_TRUE(prefs::Unsaved());
+    EXPECT_EQ(prefs::SavingTrouble(), Notice::DiskFull);
+    EXPECT_FALSE(prefs::Save());
+    prefs::LeaveUnsaved();
+    prefs::Close();
+    prefs::Open(disk);  // still full
+    EXPECT_EQ(prefs::GetInt("gold"), 1);
+    EXPECT_EQ(prefs::TakeNotice(), Notice::LeftUnsaved);
+    prefs::Close();
+  });
+}
+
+/// Another program's write transaction on the store, for as long as it lives.
+class OutsideWriter {
+ public:
+  explicit OutsideWriter(const std::string& path) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  OutsideWriter(const OutsideWriter&) = delete;
+  OutsideWriter& operator=(const OutsideWriter&) = delete;
+  ~OutsideWriter() { sqlite3_close_v2(database); }
+
+ private:
+  sqlite3* database = nullptr;
+};
+
+// Leaving while another program holds the store: when it lets go before the game has closed, the last save takes
+// everything and nothing is said of a loss; otherwise the next start tells what was lost.
+TEST(Prefs, LeavingWhileAnotherProgramHoldsTheStore) {
+  for (const bool letGoBeforeClosing : {false, true}) {
+    SCOPED_TRACE(letGoBeforeClosing ? "let go before closing" : "held through the close");
+    PlayTwice();
+    Restart();
+    std::optional<OutsideWriter> writer(std::in_place, PathOf("prefs.db"));
+    prefs::SetInt("gold", 30);
+    Scene::RunFrame();
+    ASSERT_TRUE(prefs::Unsaved());
+    EXPECT_TRUE(prefs::SavingTrouble());
+    EXPECT_FALSE(prefs::Save());
+    prefs::LeaveUnsaved();
+    if (letGoBeforeClosing) writer.reset();
+    prefs::Close();
+    writer.reset();
+    Restart();
+    EXPECT_EQ(prefs::GetInt("gold"), letGoBeforeClosing ? 30 : 20);
+    while (const std::optional<Notice> notice = prefs::TakeNotice()) {
+      EXPECT_TRUE(!letGoBeforeClosing && notice == Notice::LeftUnsaved) << EnumName(*notice);
+      prefs::Seen(*notice);
+    }
+    prefs::Close();
+    files::Remove(PathOf("prefs.db"));
+    files::Remove(PathOf("prefs.backup.db"));
+  }
+}
+
 // A damaged store on a full disk is set aside, but its backup has no room to take its place: the start is refused in
 // the words of a full disk, and once there is room the backup comes back.
 TEST(Prefs, ARestoringStartOnAFullDiskIsRefusedInItsWords) {
@@ -560,8 +746,7 @@ TEST(Prefs, ARestoringStartOnAFullDiskIsRefusedInItsWords) {
       prefs::Open(disk);
       ADD_FAILURE() << "opened on a full disk";
     } catch (const std::runtime_error& error) {
-      EXPECT_EQ(error.what(),
-                fmt::format(fmt::runtime(prefs::RowOf(prefs::Cause::kDiskFull).refusal), disk + "/prefs.db"));
+      EXPECT_EQ(error.what(), prefs::RefusalOf(prefs::Cause::kDiskFull, disk + "/prefs.db"));
     }
     std::filesystem::remove(disk + "/filler");
     prefs::Open(disk);
@@ -587,7 +772,7 @@ TEST(Prefs, AStartOnAFullDiskKeepsTheStore) {
       prefs::Open(disk);
       ADD_FAILURE() << "opened on a full disk";
     } catch (const std::runtime_error& error) {
-      EXPECT_NE(std::string(error.what()).find("the disk is full"), std::string::npos) << error.what();
+      EXPECT_EQ(error.what(), prefs::RefusalOf(prefs::Cause::kDiskFull, disk + "/prefs.db"));
     }
     EXPECT_FALSE(files::Exists(disk + "/prefs.db.damaged-1"));
     std::filesystem::remove(disk + "/filler");
@@ -645,13 +830,49 @@ TEST(DataFolder, ASecondCopyIsRefused) {
   close(locked[1]);
   char byte = 0;
   ASSERT_EQ(read(locked[0], &byte, 1), 0);
-  EXPECT_THROW(data_folder::Open(folder), std::runtime_error);
+  const std::string held = std::filesystem::canonical(folder);
+  try {
+    data_folder::Open(folder);
+    ADD_FAILURE() << "a second copy opened the folder";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(error.what(), prefs::RefusalOf(prefs::Cause::kFolderTaken, held));
+  }
   // No file that the first copy made can be removed to get round it.
   for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry);
   EXPECT_THROW(data_folder::Open(folder), std::runtime_error);
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   EXPECT_NO_THROW(data_folder::Open(folder));
+}
+
+// The folder is refused before the store is looked at, in the words of the table's row for its cause.
+TEST(DataFolder, AFolderThatMayNotBeWrittenIsRefusedInTheWordsOfItsCause) {
+  namespace fs = std::filesystem;
+  const std::string parent = PathOf("shut");
+  fs::create_directories(parent + "/saves");
+  AsAPlayer(parent, [&] {
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    struct Case {
+      const char* what;
+      std::string folder, locked;
+      fs::perms perms;
+      prefs::Cause cause;
+    };
+    for (const Case& trial :
+         {Case{"read-only folder", parent + "/saves", parent + "/saves", readOnly, prefs::Cause::kReadOnly},
+          Case{"closed folder", parent + "/saves", parent + "/saves", fs::perms::none, prefs::Cause::kUnreadable},
+          Case{"not yet made, in a read-only folder", parent + "/new", parent, readOnly, prefs::Cause::kReadOnly}}) {
+      SCOPED_TRACE(trial.what);
+      fs::permissions(trial.locked, trial.perms);
+      try {
+        data_folder::Open(trial.folder);
+        ADD_FAILURE() << "the folder was opened";
+      } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), prefs::RefusalOf(trial.cause, trial.folder));
+      }
+      fs::permissions(trial.locked, fs::perms::owner_all);
+    }
+  });
 }
 
 }  // namespace

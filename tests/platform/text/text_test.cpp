@@ -41,6 +41,25 @@ TEST(Strings, WorkOnCharacters) {
   EXPECT_EQ(CharacterCount("日本\xff"), 3);
 }
 
+TEST(Strings, WrapLinesBetweenWordsAndPathsAfterTheirSlashes) {
+  struct Case {
+    const char* text;
+    int columns;
+    const char* wrapped;
+  };
+  for (const Case& c : {
+           Case{"one two three four", 9, "one two\nthree\nfour"},
+           Case{"What is wrong.\nWhat to do.", 40, "What is wrong.\nWhat to do."},
+           Case{"In /home/someone/.local/share/game/prefs.db it", 16,
+                "In\n/home/someone/\n.local/share/\ngame/prefs.db it"},
+           Case{"abcdefghij kl", 4, "abcd\nefgh\nij\nkl"},
+           Case{"日本語 日本語", 3, "日本語\n日本語"},
+           Case{"", 10, ""},
+       }) {
+    EXPECT_EQ(WrapLines(c.text, c.columns), c.wrapped) << c.text;
+  }
+}
+
 TEST(Crypto, Base64RoundTripsAndRefusesOtherText) {
   for (const std::string bytes : {"", "a", "ab", "\xff\xfe\xfd"}) EXPECT_EQ(FromBase64(ToBase64(bytes)), bytes);
   for (const char* bad : {"abc", "a===", "====", "a=bc", "ab!="}) EXPECT_FALSE(FromBase64(bad)) << bad;
