@@ -92,6 +92,9 @@ TEST_F(Purchases, ASubscriptionPaysEachOfItsDaysOnce) {
   EXPECT_THAT(days, ElementsAre(1, 2, 3, 4, 5, 6, 7));
   Buy("weekly_pass");
   EXPECT_EQ(days.back(), 1);
+  for (const auto& [key, value] : prefs::All()) {
+    EXPECT_TRUE(prefs::Reads(key, value)) << "the game wrote " << key << " out of its form";
+  }
 }
 
 TEST_F(Purchases, ASubscriptionKnownOnlyToTheStorePaysFromToday) {
@@ -99,6 +102,18 @@ TEST_F(Purchases, ASubscriptionKnownOnlyToTheStorePaysFromToday) {
   Launch();
   EXPECT_THAT(days, ElementsAre(4));
   EXPECT_FALSE(InappHelper::Instance()->BuySubscription("weekly_pass", "shop", {}));
+}
+
+// Heard of first on its last hours, seven days after its purchase, it has no day left to pay, and what the game keeps
+// of it reads in its forms.
+TEST_F(Purchases, ASubscriptionKnownOnlyToTheStoreOnItsLastDayPaysNothing) {
+  engine::prefs::SetString("standin_owned_quillmar.weekly.pass", "2026-02-23T13:00:00");
+  Launch();
+  Launch();
+  EXPECT_TRUE(days.empty());
+  for (const auto& [key, value] : prefs::All()) {
+    EXPECT_TRUE(prefs::Reads(key, value)) << "the game wrote " << key << " out of its form";
+  }
 }
 
 TEST_F(Purchases, ADailyPackSkipsMissedDaysAndEnds) {

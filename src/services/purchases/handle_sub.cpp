@@ -102,22 +102,32 @@ int MostDays(std::string_view id) {
   return dates ? DaysOf(*dates) : static_cast<int>(kLongestPassDays);
 }
 
-/// The count of days paid: below the days the pass lasts while it runs; all of them, or the mark of one that the store
-/// reports as expired, once it has stopped.
+/// Whether the pass has a day left to pay after today.
+bool HasDaysLeft(std::string_view id) {
+  const std::optional<Dates> dates = StoredDates(id);
+  return !dates || SdkUtil::SubDay(Now(), dates->purchase) < DaysOf(*dates);
+}
+
+/// The count of days paid: below the days the pass lasts while it runs; all of them once it has stopped, or has no day
+/// left; or the mark of one that the store reports as expired.
 bool IsCount(std::string_view id, int count) {
   const bool stopped = StoredNumber(id, kStatusSuffix).value_or(SubResultOb::kInactive) == SubResultOb::kInactive;
-  return (count >= 0 && count < MostDays(id)) || (stopped && (count == MostDays(id) || count == kExpiredCount));
+  const int most = MostDays(id);
+  return (count >= 0 && count < most) || (count == most && (stopped || !HasDaysLeft(id))) ||
+         (stopped && count == kExpiredCount);
 }
 
 /// A status of its values. A pass stops only when its days are paid, the store says it is over, or it expired; it
-/// runs only while days are left.
+/// runs while days are left to pay.
 bool IsStatus(std::string_view id, int status) {
   const std::optional<Dates> dates = StoredDates(id);
   const std::optional<int> count = StoredNumber(id, kCountSuffix);
   if (!dates || !count) return status >= SubResultOb::kInactive && status <= SubResultOb::kActive;
-  const bool over = *count >= DaysOf(*dates) || *count == kExpiredCount;
-  if (status == SubResultOb::kBought || status == SubResultOb::kActive) return !over;
-  return status == SubResultOb::kInactive && (over || Now() >= dates->expiry);
+  const bool paid = *count >= DaysOf(*dates) || *count == kExpiredCount;
+  if (status == SubResultOb::kBought || status == SubResultOb::kActive) {
+    return !paid || (*count == DaysOf(*dates) && !HasDaysLeft(id));
+  }
+  return status == SubResultOb::kInactive && (paid || Now() >= dates->expiry);
 }
 
 /// The form of an entry of the record named in `key`, a whole number that `holds` in that record.
@@ -173,7 +183,6 @@ void Adopt(SubResultOb& sub) {
   // One whose days are all past pays nothing more; it has no day to wait for.
   if (sub.countRcv >= sub.objInapp->periodSub) {
     sub.countRcv = sub.objInapp->periodSub;
-    sub.statusSub = SubResultOb::kInactive;
     sub.dayDailyRcv = Now();
   }
 }
