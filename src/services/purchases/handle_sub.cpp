@@ -161,13 +161,13 @@ bool DamagedAt(const std::string& key) {
   return stored != prefs::All().end() && !prefs::Reads(key, stored->second);
 }
 
-/// The dates of the record of that package, kept twice, as kept_twice.h says: the copy last paid counts. Each copy is
-/// bounded by its form.
+/// The dates of the record of that package, kept twice, as kept_twice.h says: the copy last paid counts, and none paid
+/// after now.
 prefs::KeptTwice<Dates> DatesTwice(const std::string& id) {
-  constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kAny = std::numeric_limits<std::int64_t>::max();
   return {id + std::string(kDatesSuffix), id + std::string(kDatesCopySuffix),
           [] {
-            return Dates{kNone, kNone, kNone};
+            return Dates{kAny, kAny, Now()};
           },
           [](std::string_view key) { return DatesIn(prefs::GetString(key)); },
           [](std::string_view key, const Dates& dates) {
