@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "foundation/popups/unsaved_progress.h"
@@ -118,6 +119,18 @@ TEST_F(Leaving, TryingAgainAsksAgainUntilTheSaveWorksAndThenCloses) {
   Tap("PopupUnsaved/Panel/Body/retryButton");
   EXPECT_TRUE(engine::leaving::Decided());
   EXPECT_EQ(NextStart(), std::pair(20, std::vector<Notice>()));
+}
+
+TEST_F(Leaving, AStoreRemovedJustBeforeLeavingIsWrittenAnewWithoutAsking) {
+  writer.reset();
+  Scene::RunFor(1);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::remove(engine::data_folder::PathOf(std::string("prefs.db") + suffix));
+  }
+  engine::prefs::SetInt("gold", 30);
+  EXPECT_FALSE(AskToLeave()) << "nothing is lost, so nothing is asked";
+  EXPECT_TRUE(engine::leaving::Decided());
+  EXPECT_EQ(NextStart().first, 30);
 }
 
 }  // namespace

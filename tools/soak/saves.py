@@ -8,11 +8,13 @@ import os
 import random
 import shutil
 import sqlite3
+import subprocess
+import tempfile
 import threading
 from pathlib import Path
 
 from game import PROFILES, Fault, Game, require
-from player import go_home, progress, tour
+from player import BALANCES, go_home, progress, tour
 
 GARBAGE = {
     "empty": "",
@@ -27,14 +29,27 @@ GARBAGE = {
     "digits": "9223372036854775807",
     "lowest": -(2**31),
     "highest": 2**31 - 1,
+    # The edges of the ranges: no amount, level or counter below 0, no level of 0, no record that is null or holds a
+    # field out of its range, and no moment before the game's first start nor ahead of the clock (the runs are on
+    # 2026-03-02), each kept as the game keeps a moment.
+    "minus-one": -1,
+    "zero": 0,
+    "null": "null",
+    "1970": "86400000",  # 1970-01-02
+    "tomorrow": "1772571600000",  # 2026-03-03T21:00:00Z, beyond the clock's slack of a day
+    "2099": "4070908800000",  # 2099-01-01
+    "off-range": '{"level":-3,"difficulty":7,"time":-5,"tier":-9,"crownsNormal":-1,"marks":[],"items":[]}',
 }
-# Whole numbers in their range may be what the game means, even for progress, and be acted on or mended by it.
-WHOLE = ("lowest", "highest")
-# The four entries whose empty text once took progress away in silence, and a few of each other kind.
+# Whole numbers may be what the game means, even for progress, and be acted on or mended by it: those in their range.
+WHOLE = ("lowest", "highest", "minus-one", "zero")
+# The four entries whose empty text once took progress away in silence, a few of each other kind, and edges of ranges.
 SAMPLE = (("campaign0", "empty"), ("u_units_data", "empty"), ("u_units_data", "list"), ("last_spin_time", "empty"),
           ("last_day_login", "empty"), ("u_units_data", "shape"), ("u_units_data", "bytes"), ("game_res_gold", "lowest"),
           ("level_unit_miner", "record"), ("campaign0", "text"), ("completed_third_tutorial", "word"),
-          ("is_migration_level_and_unlock_mode", "wide"), ("daily_gift_claim", "fraction"))
+          ("is_migration_level_and_unlock_mode", "wide"), ("daily_gift_claim", "fraction"),
+          ("game_res_gold", "minus-one"), ("game_res_lv_normal", "zero"), ("level_unit_miner", "highest"),
+          ("campaign0", "null"), ("campaign0", "off-range"), ("last_spin_time", "2099"),
+          ("last_day_login", "tomorrow"), ("recharging_energy_start_time", "1970"))
 # What a player would miss beyond the balances and levels: a damaged one that is left as it was reads as something else.
 MISSED = ("campaign", "u_units_data", "last_day_login", "last_spin_time", "total_day_login", "daily_", "weekly_",
           "is_unlocked_feature_", "tournament", "rewards_owed", "spin_prize_owed", "ReduvazAvoza")
@@ -47,10 +62,11 @@ TOLD = {
     "missing": "Your saved game could not be found or opened, so its backup was restored.",
     "missing-afresh": "Your saved game could not be found, and its backup was damaged, so a new one has begun.",
     "full": "Your progress cannot be saved: the disk is full.",
-    "removed": "Your progress cannot be saved where it was: its folder was removed.",
+    "removed": "Your progress cannot be saved where it was: your saved game or its folder was removed.",
     "read-only": "Your progress cannot be saved for the next start: its folder was made read-only.",
     "again": "Saving works again. No progress was lost.",
     "left": "Last time the game was closed while your progress could not be saved",
+    "held": "Your progress cannot be saved just now: another program is using your saved game.",
 }
 BATTLES = ("9", "ranked", "Tournament/Meadow")
 # A skin bought beyond the first of each kind, so that a roster started again shows.
@@ -304,11 +320,16 @@ def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
         demand(not differ, "silent change", f"{key} {brief(garbage)} changed {differ} with no word")
     # What was claimed today stays claimed, whatever came back from yesterday's backup, and no day is counted twice.
     # A whole number in its range is the game's to act on, as above.
-    for mark in ("daily_gift_claim", "total_day_login") if kind not in WHOLE else ():
+    in_range = kind in WHOLE and not broken and key not in last["damaged"]
+    for mark in ("daily_gift_claim", "total_day_login") if not in_range else ():
         demand(last["prefs"].get(mark) == control["prefs"].get(mark), "paid twice",
                f"{mark} is {last['prefs'].get(mark)} after the damage, {control['prefs'].get(mark)} without")
     richer = [name for name in ("gold", "gem") if last["resources"][name] > control["resources"][name]]
-    demand(not richer or kind in WHOLE, "paid twice", f"more {richer} than without the damage")
+    demand(not richer or in_range, "paid twice", f"more {richer} than without the damage")
+    # What did not read is never what the backup keeps: it holds the good copy it had, or none.
+    if f"{key}.broken" in broken or key in last["damaged"]:
+        demand(stored_value(folder / "data/prefs.backup.db", key) != garbage, "backup took damage",
+               f"{key} {brief(garbage)} was copied into the backup")
     after = progress(first)
     # A pass whose last payday is unreadable pays today again, so a balance may grow.
     lost = [other for other, value in progress(before).items() if other != key and after.get(other, -1) < value]
@@ -394,10 +415,10 @@ def missing_store_damaged_backup(playtest, folder):
         require(any(kept.read_bytes() == spoiled for kept in data.glob("prefs.db.damaged-*")), "the backup was lost")
 
 
-def small_disk(playtest, folder, size, filled=False):
+def small_disk(playtest, folder, size, filled=False, room=None):
     """A program that runs the game with its data folder on a disk of `size` of its own, which only the game sees. The
     saves are copied onto it first, and off it into `after` when the game ends; no mount outlives the game. A `filled`
-    disk has no room left when the game starts."""
+    disk has no room left when the game starts, or only `room` (such as "128K")."""
     data, after = folder / "data", folder / "after"
     wrapper = folder / "small-disk.sh"
     wrapper.write_text(f"""#!/bin/sh
@@ -408,6 +429,7 @@ mount --make-rprivate /
 mount -t tmpfs -o size={size} quillmar '{data}'
 cp -a "$kept/." '{data}'
 {"dd if=/dev/zero of='" + str(data) + "/filler' bs=64k 2>/dev/null || true" if filled else ""}
+{"truncate -s -" + room + " '" + str(data) + "/filler'" if filled and room else ""}
 status=0
 '{playtest}' "$@" || status=$?
 rm -f '{data}/filler'
@@ -693,6 +715,233 @@ def leaving_while_held(playtest, folder):
     told_at_next_start(playtest, folder, before)
 
 
+# A whole store that the game may not use as it is, for a while: a rollback journal that may not be read, a store that
+# another program holds in a transaction, a journal left by another user that may be read but not written. The words
+# that each start is refused in, and the file they name.
+KEPT_OUT = {
+    "unreadable-journal": ("You have no permission to read your saved game.", "prefs.db-journal"),
+    "held-by-another-program": ("Another program is using your saved game.", "prefs.db"),
+    "journal-of-another-user": ("Your saved game cannot be written: this file of it may not be written.",
+                                "prefs.db-wal"),
+}
+ANOTHER_USER = 65533
+
+
+@contextlib.contextmanager
+def kept_out(data, case, options):
+    """Keeps the game out of the store at `data` as `case` says, until the end of the block."""
+    owned = os.geteuid() == 0
+    if case == "held-by-another-program":
+        other = subprocess.Popen(["sqlite3", data / "prefs.db"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 text=True, **{key: value for key, value in options.items() if key != "pass_fds"})
+        other.stdin.write("BEGIN IMMEDIATE;\nSELECT 'held';\n")
+        other.stdin.flush()
+        require(other.stdout.readline().strip() == "held", "the other program did not take the store")
+        try:
+            yield
+        finally:
+            other.communicate("ROLLBACK;\n.quit\n", timeout=60)
+        return
+    name, mode, content = {"unreadable-journal": ("prefs.db-journal", 0, os.urandom(700)),
+                           "journal-of-another-user": ("prefs.db-wal", 0o644 if owned else 0o444, b"")}[case]
+    path = data / name
+    path.write_bytes(content)
+    if owned:
+        os.chown(path, *(ANOTHER_USER, ANOTHER_USER) if case == "journal-of-another-user" else (NOBODY, NOBODY))
+    path.chmod(mode)
+    try:
+        yield
+    finally:  # what the player does when told
+        if owned:
+            os.chown(path, NOBODY, NOBODY)
+        path.chmod(0o600)
+
+
+def whole_store_kept_out(playtest, folder, case):
+    """A whole store beside a good backup that the game is kept out of, as a user whom permissions bind: the start is
+    refused in the words of its own cause, naming the file, and moves nothing; once the player has done what it asks,
+    the next two starts have the last run's progress, and so does the backup."""
+    data = folder / "data"
+    words, name = KEPT_OUT[case]
+    with unprivileged(playtest, folder) as (command, options):
+        _, last = lived(command, folder, **options)
+        with kept_out(data, case, options):
+            before = sorted(path.name for path in data.iterdir())
+            with Game(command, folder, **options) as game:
+                status = game.quit()
+            told_why = words in game.log() and str(data / name) in game.log()
+            demand(status == 1 and told_why, "not told", f"not refused in the words of its cause: {game.last_words()}")
+            demand(sorted(path.name for path in data.iterdir()) == before, "set aside", "a refused start moved a file")
+        for _ in range(2):
+            with Game(command, folder, **options) as game:
+                now = standing(game.do("wait 1"))
+            demand(now == last, "set aside", f"the last run's progress is gone: {now} in place of {last}")
+    with contextlib.closing(sqlite3.connect(f"file:{data / 'prefs.backup.db'}?mode=ro", uri=True)) as backup:
+        kept = dict(backup.execute("SELECT key, value FROM prefs"))
+    lost = {key: (value, kept.get(key)) for key, value in last.items() if as_read(kept.get(key)) != as_read(value)}
+    demand(not lost, "backup", f"the backup does not hold the progress: {lost}")
+
+
+def held_while_playing(playtest, folder):
+    """Another program takes the store while the game plays: saving waits, told as that, and once the program lets go
+    what was played since is saved."""
+    data = folder / "data"
+    with unprivileged(playtest, folder) as (command, options):
+        lived(command, folder, **options)
+        with Game(command, folder, **options) as game:
+            game.do("wait 1")
+            with kept_out(data, "held-by-another-program", options):
+                states = [game.do("battle 3", "autoplay 3600"), go_home(game, random.Random(1)), game.do("wait 1.5")]
+                demand(any(told(state, "held") for state in states), "not told", "the held store was not told")
+            state = game.do("wait 2")
+            demand(told(state, "again"), "not told", "saving was not said to work again")
+            last = progress(game.do("wait 1"))
+        with Game(command, folder, **options) as game:
+            now = progress(game.do("wait 1"))
+        demand(now == last, "lost", f"progress made while the store was held was lost: {now} in place of {last}")
+
+
+def saved_thrice(playtest, folder, profile=OWNER):
+    """Three starts on the same day, so that the backup and its older generation both hold what the store holds. Gives
+    the state at the last."""
+    for start in range(3):
+        with Game(playtest, folder, profile=profile if start == 0 else None) as game:
+            state = game.do("wait 1")
+    return state
+
+
+def held(path):
+    """The balances and levels that a saved game or a backup holds, as stored. It is read from a copy, whose path is
+    short enough for any reader."""
+    with tempfile.TemporaryDirectory() as short:
+        shutil.copy(path, Path(short) / "copy.db")
+        with contextlib.closing(sqlite3.connect(Path(short) / "copy.db")) as store:
+            rows = store.execute("SELECT key, value FROM prefs").fetchall()
+    return {key: value for key, value in rows if key.startswith((*BALANCES, "game_res_lv_", "level_unit_"))}
+
+
+def generations_hold(data, before):
+    """The backup and its older generation both hold the progress."""
+    for name in ("prefs.backup.db", "prefs.backup-1.db"):
+        demand((data / name).is_file(), "backup lost", f"there is no {name}")
+        demand(held(data / name) == before, "backup lost", f"{name} holds {held(data / name)}, not {before}")
+
+
+def two_more_starts(playtest, folder, before, **options):
+    """Two starts after the one that was tried: the progress is there at each, and the backups hold it."""
+    for _ in range(2):
+        with Game(playtest, folder, **options) as game:
+            state = game.do("wait 1")
+            demand(progress(state) == before, "progress lost", f"{progress(state)} in place of {before}")
+    generations_hold(folder / "data", before)
+
+
+def set_aside_and_restored(playtest, folder, spoil, words):
+    """The store spoilt by `spoil`: the start sets it aside, brings the backup back and says `words`; saving works, and
+    the next two starts keep the progress."""
+    before = progress(saved_thrice(playtest, folder))
+    data = folder / "data"
+    spoilt = spoil(data / "prefs.db")
+    with Game(playtest, folder) as game:
+        state = game.do("wait 3")
+        demand(any(words in text["text"] for text in state["texts"]), "not told", f"no {words!r}")
+        demand(progress(state) == before, "not restored", f"the backup did not come back: {progress(state)}")
+        state = go_home(game, random.Random(1))
+        demand(not told(state, "full") and "cannot be saved" not in json.dumps(state["texts"]), "save fails",
+               "saving fails after the restore")
+    demand(any(path.read_bytes() == spoilt for path in data.glob("prefs.db.damaged-*")), "bytes lost",
+           "the spoilt store was not kept")
+    two_more_starts(playtest, folder, before)
+
+
+def emptied(store):
+    with contextlib.closing(sqlite3.connect(store)) as database, database:
+        database.execute("DELETE FROM prefs")
+    return store.read_bytes()
+
+
+def foreign(store):
+    """Another program's file, with a table named prefs of its own."""
+    for name in (store.name, f"{store.name}-wal", f"{store.name}-shm"):
+        (store.parent / name).unlink(missing_ok=True)
+    with contextlib.closing(sqlite3.connect(store)) as database, database:
+        database.execute("CREATE TABLE prefs (id INTEGER PRIMARY KEY, name TEXT, score INTEGER)")
+        database.execute("INSERT INTO prefs (name, score) VALUES ('game_res_gold', 7)")
+    return store.read_bytes()
+
+
+def emptied_store(playtest, folder):
+    set_aside_and_restored(playtest, folder, emptied, "was damaged")
+
+
+def foreign_store(playtest, folder):
+    set_aside_and_restored(playtest, folder, foreign, TOLD["missing"])
+
+
+def newer_format(playtest, folder):
+    """A store written by a newer version of the game: kept as it is, and every start refused in words that say so."""
+    before = progress(saved_thrice(playtest, folder))
+    data = folder / "data"
+    store = data / "prefs.db"
+    with contextlib.closing(sqlite3.connect(store)) as database:
+        database.execute("PRAGMA user_version = 99")
+    whole = store.read_bytes()
+    for _ in range(3):
+        with Game(playtest, folder) as game:
+            status = game.quit()
+        demand(status == 1 and "newer version" in game.last_words(), "not refused", game.last_words())
+        demand(store.read_bytes() == whole, "written into", "the newer store was changed")
+    generations_hold(data, before)
+
+
+PADDING = {f"soak_padding_{index}": "p" * 1000 for index in range(300)}  # so that a copy of the backup is large
+
+
+def restore_on_a_nearly_full_disk(playtest, folder):
+    """A damaged store beside its backup, on a disk with room for an empty store but not for a copy of the backup: the
+    start is refused as the disk is full, leaving everything as it was, and once there is room the backup comes back,
+    told once."""
+    if os.geteuid() != 0:
+        return  # a disk of its own needs root
+    before = progress(saved_thrice(playtest, folder, {**OWNER, **PADDING}))
+    data = folder / "data"
+    spoilt = spoil_file(data / "prefs.db", "damaged")
+    names = sorted(path.name for path in data.iterdir())
+    with Game(playtest, folder, launcher=small_disk(playtest, folder, "8m", filled=True, room="128K")) as game:
+        status = game.quit()
+    demand(status == 1 and "the disk is full" in game.last_words().lower(), "not refused", game.last_words())
+    shutil.rmtree(data)
+    (folder / "after").rename(data)
+    demand((data / "prefs.db").read_bytes() == spoilt, "not kept", "the damaged store was moved or changed")
+    # Beside the notices, SQLite's empty journal and its index, which it makes as it opens the damaged store, may be new.
+    new = ("prefs.notices", "prefs.db-wal", "prefs.db-shm")
+    now = sorted(path.name for path in data.iterdir() if path.name not in new)
+    demand(now == [name for name in names if name not in new], "not kept", f"{names} became {now}")
+    with Game(playtest, folder) as game:
+        state = game.do("wait 3")
+        demand(any("was damaged" in text["text"] for text in state["texts"]), "not told", "the restore was not told")
+        demand(not any("no good backup" in text["text"] or "has begun" in text["text"] for text in state["texts"]),
+               "told falsely", "told there was no good backup")
+        demand(progress(state) == before, "not restored", f"the backup did not come back: {progress(state)}")
+    two_more_starts(playtest, folder, before)
+
+
+def long_folder(playtest, folder, length):
+    """A data folder whose path is `length` characters long keeps its saves and their backups, and restores them."""
+    deep = folder
+    while len(str(deep / "data")) < length:
+        deep = deep / ("d" * min(200, length - len(str(deep / "data")) - 1))
+    demand(len(str(deep / "data")) == length, "setup", f"a folder of {len(str(deep / 'data'))} characters")
+    before = progress(saved_thrice(playtest, deep))
+    generations_hold(deep / "data", held(deep / "data/prefs.db"))
+    spoil_file(deep / "data/prefs.db", "damaged")
+    with Game(playtest, deep) as game:
+        state = game.do("wait 3")
+        demand(any("was damaged" in text["text"] for text in state["texts"]), "not told", "the restore was not told")
+        demand(progress(state) == before, "not restored", f"the backup did not come back: {progress(state)}")
+    two_more_starts(playtest, deep, before)
+
+
 def store_trials(options, _):
     shares = (0, 0.001, 0.1, 0.3, 0.5, 0.7, 0.9) if options.long else (0, 0.9)
     trials = [(f"cut-{share}-{'backup' if with_backup else 'both'}", truncate_store, (share, with_backup))
@@ -701,11 +950,16 @@ def store_trials(options, _):
     beside = [(f"{store}-store-{backup}-backup", store_beside_backup, (store, backup))
               for store in ("unreadable", "missing", "damaged") for backup in ("good", "damaged", "missing")]
     locked = [(lock, whole_store_locked, (lock,)) for lock in LOCKS]
+    locked += [(case, whole_store_kept_out, (case,)) for case in KEPT_OUT]
     trials = [*beside, *locked, *trials, *missing, ("missing-damaged-backup", missing_store_damaged_backup, ()),
             ("read-only", read_only_folder, ()), ("second-copy", second_copy, ()),
             ("full-disk", full_disk, ()), ("full-at-start", full_at_start, ()), ("removed-folder", removed_folder, ()),
-            ("made-read-only", folder_made_read_only, ()), ("leaving-full", leaving_on_full_disk, ()),
-            ("leaving-held", leaving_while_held, ())]
+            ("made-read-only", folder_made_read_only, ()), ("held-while-playing", held_while_playing, ()),
+            ("leaving-full", leaving_on_full_disk, ()), ("leaving-held", leaving_while_held, ()),
+            ("emptied-store", emptied_store, ()),
+            ("foreign-store", foreign_store, ()), ("newer-format", newer_format, ()),
+            ("restore-nearly-full", restore_on_a_nearly_full_disk, ()),
+            *((f"long-folder-{length}", long_folder, (length,)) for length in (480, 490, 500))]
     return [(name, TALLIES["store"].judged(function), arguments) for name, function, arguments in trials]
 
 

@@ -18,12 +18,13 @@ constexpr double kSecondsInAMinute = 60;
 
 /// Whether the game may close now: nothing is unsaved, or the save that is tried once more takes it.
 bool MayLeave() {
-  if (!engine::prefs::Unsaved() || engine::prefs::Save()) return true;
+  if (!engine::prefs::Unsaved() || engine::prefs::SaveLast()) return true;
   if (const engine::Ref<PopupUnsaved> popup = PopupManager::ShowPopup<PopupUnsaved>()) {
     popup->Tell();
     return false;
   }
-  return true;  // with nothing to ask the player with, the close goes on; the next start tells what was lost
+  engine::prefs::LeaveUnsaved();  // with nothing to ask the player with, the close goes on; the next start tells why
+  return true;
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void PopupUnsaved::Tell() {
 
 void PopupUnsaved::TryAgain() {
   sdk::Seam::Get().playClickSound();
-  if (engine::prefs::Save()) {
+  if (engine::prefs::SaveLast()) {
     Hide();
     engine::leaving::Go();
     return;

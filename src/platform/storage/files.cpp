@@ -18,7 +18,7 @@ namespace {
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int error) {
-  throw std::runtime_error(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)));
+  throw Error(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)), error);
 }
 
 bool WriteToDisk(const std::string& path, std::string_view bytes) {

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-/// Whole-file operations. Each throws std::runtime_error, naming the path and the reason, when it fails.
+/// Whole-file operations. Each throws Error, naming the path and the reason, when it fails.
 namespace engine::files {
+
+/// A failed operation, with the system's error, so that its cause can be told.
+struct Error : std::runtime_error {
+  Error(const std::string& message, int error) : std::runtime_error(message), error(error) {}
+  int error;
+};
 
 bool Exists(const std::string& path);
 std::string Read(const std::string& path);

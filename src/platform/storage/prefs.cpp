@@ -2,10 +2,16 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <utility>
@@ -57,6 +63,8 @@ struct Store {
   std::optional<Notice> trouble;     ///< What stands in the way of saving, for as long as it does.
   bool removalTold = false;          ///< The store was removed, and the player has been told.
   bool yielded = false;              ///< Another copy holds the folder by its name: nothing is written any more.
+  bool backupGood = false;           ///< The backup, as found at the start, read with entries: it may become the older.
+  bool wiped = false;                ///< Every entry was deleted on purpose, and the backup is to follow.
   int framesToRetry = 0;
   int framesToLook = kFramesBetweenLooks;
   std::deque<Notice> notices;
@@ -76,16 +84,37 @@ void Forget() {
   lasting::Close();
 }
 
-/// The entries of the last backup that take the place of this store's damaged ones in the next.
-Entries GoodCopies(const Entries& entries, const Entries& backup) {
-  Entries kept;
+/// The files of the store in its folder. Their names are short, so that a long folder's path leaves them room.
+struct Places {
+  explicit Places(const std::string& folder)
+      : folder(folder),
+        store(folder + "/prefs.db"),
+        backup(folder + "/prefs.backup.db"),
+        older(folder + "/prefs.backup-1.db"),
+        staged(folder + "/prefs.restoring") {}
+
+  /// The generations of the backup, the newest first.
+  std::array<const std::string*, 2> Generations() const { return {&backup, &older}; }
+
+  std::string folder, store, backup, older;
+  std::string staged;  ///< Where a backup is copied before it takes the store's place.
+};
+
+/// The longest name that the store gives a file in its folder, with the separator: the backup's draft.
+constexpr std::size_t kLongestName = std::char_traits<char>::length("/prefs.backup-1.db.draft");
+
+/// What the next backup takes in place of this store's entries that are out of their forms: the last backup's copy
+/// when that is in its form, or else nothing. A value out of its form never reaches the backup.
+Amendments Amend(const Entries& entries, const Entries& backup) {
+  Amendments amended;
   for (const auto& [key, value] : entries) {
     const Form* form = FormOf(key);
     if (!form || form->Accepts(value)) continue;
     const auto copy = backup.find(key);
-    if (copy != backup.end() && copy->second != value && form->Accepts(copy->second)) kept.insert(*copy);
+    const bool good = copy != backup.end() && form->Accepts(copy->second);
+    amended.emplace(key, good ? std::optional<Value>(copy->second) : std::nullopt);
   }
-  return kept;
+  return amended;
 }
 
 void Set(std::string_view key, Value value) {
@@ -107,14 +136,30 @@ const T* Find(std::string_view key) {
   return std::get_if<T>(&entry->second);
 }
 
+/// The files that a store's journal and shared memory are kept in beside it; set aside with it.
+constexpr std::array kBesideAStore{"-wal", "-shm", ""};
+
 /// Moves a damaged store and its journal to a name that is not yet taken; also a folder or other thing in its place.
-void SetAside(const std::string& path) {
+/// Gives that name.
+std::string SetAside(const std::string& path) {
   std::error_code ignored;
   int number = 1;
   while (std::filesystem::exists(fmt::format("{}.damaged-{}", path, number), ignored)) ++number;
-  for (const char* suffix : {"-wal", "-shm", ""}) {
+  const std::string aside = fmt::format("{}.damaged-{}", path, number);
+  for (const char* suffix : kBesideAStore) {
     if (!std::filesystem::exists(std::filesystem::symlink_status(path + suffix, ignored))) continue;
-    std::filesystem::rename(path + suffix, fmt::format("{}.damaged-{}{}", path, number, suffix));
+    std::filesystem::rename(path + suffix, aside + suffix);
+  }
+  return aside;
+}
+
+/// Puts what was set aside at `aside` back in the place of the store at `path`, whose files are deleted.
+void PutBack(const std::string& aside, const std::string& path) {
+  std::error_code ignored;
+  for (const char* suffix : {"-wal", "-shm", "-journal", ""}) std::filesystem::remove(path + suffix, ignored);
+  for (const char* suffix : kBesideAStore) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(aside + suffix, ignored))) continue;
+    std::filesystem::rename(aside + suffix, path + suffix);
   }
 }
 
@@ -142,34 +187,101 @@ struct Backup {
   Entries entries;
   /// Why it does not read; none when it does.
   std::optional<Cause> cause;
+  /// The generation that was read.
+  std::string path;
 };
 
-/// The entries of the backup. The file is left as it is.
+/// Whether the backup cannot be read now for a cause that refuses: it is whole as far as anyone can tell.
+bool Withheld(const Backup& backup) { return backup.cause && RowOf(*backup.cause).atStart == AtStart::kKeepAndRefuse; }
+
+/// The entries of one generation of the backup. The file is left as it is.
 Backup ReadBackup(const std::string& folder, const std::string& backup) {
-  if (const std::optional<StoreError> absent = CauseOfLook(folder, backup, Use::kRead)) return {{}, absent->cause};
+  if (const std::optional<StoreError> absent = CauseOfLook(folder, backup, Use::kRead)) {
+    return {{}, absent->cause, backup};
+  }
   try {
-    return {PrefsFile(backup, PrefsFile::Access::kReadOnly).ReadAll(), std::nullopt};
+    return {PrefsFile(backup, PrefsFile::Access::kReadOnly).ReadAll(), std::nullopt, backup};
   } catch (const StoreError& error) {
     LogWarning("the backup cannot be read: {}", error.what());
-    return {{}, error.cause};
+    return {{}, error.cause, backup};
   }
 }
 
-/// Puts the backup in the place of a store that is gone, and true when it loads. Otherwise a store begun afresh holds
-/// the place.
-bool Recover(const std::string& path, const std::string& backup) {
-  if (files::Exists(backup)) {
-    try {
-      files::Write(path, files::Read(backup));
-      const std::optional<StoreError> trouble = Load(path, true);
-      if (!trouble) return true;
-      LogWarning("{}; setting it aside", trouble->what());
-      SetAside(path);
-    } catch (const std::runtime_error& error) {
-      LogWarning("the backup cannot take the store's place: {}", error.what());
-    }
+/// The newest generation of the backup that reads. The older is asked only when the newest is missing or damaged: one
+/// that cannot be read for a cause that refuses is whole, and never gives way to an older one.
+Backup ReadBackups(const Places& places) {
+  Backup newest = ReadBackup(places.folder, places.backup);
+  if (!newest.cause || Withheld(newest)) return newest;
+  Backup older = ReadBackup(places.folder, places.older);
+  return older.cause ? newest : older;
+}
+
+/// How the store of this start came to be.
+enum class Begun { kOpened, kRestored, kAfresh };
+
+/// What a look at the store and its backup found, before anything is moved.
+struct Look {
+  std::optional<StoreError> trouble;  ///< Why the store cannot be used as it is; none when it opened.
+  Backup backup;
+  bool backedUp = false;    ///< A generation of the backup is there, whether it reads or not.
+  bool backupGood = false;  ///< The newest generation read, with entries.
+};
+
+/// Looks at the backup, then opens the store, which is in trouble when its path is longer than its folder's files may
+/// be, when it does not open, and when it has lost every entry beside a backup that has them, or may have them as far
+/// as anyone can tell.
+Look LookAt(const Places& places) {
+  Look look;
+  look.backedUp = files::Exists(places.backup) || files::Exists(places.older);
+  look.backup = ReadBackups(places);
+  look.backupGood = !look.backup.cause && look.backup.path == places.backup && !look.backup.entries.empty();
+  if (places.folder.size() + kLongestName >= PATH_MAX) {
+    look.trouble = StoreError(fmt::format("the path of the saved game {} is too long", places.store), kTooLong);
+    return look;
   }
-  TheStore().file.emplace(path);
+  look.trouble = CauseOfLook(places.folder, places.store);
+  if (!look.trouble) look.trouble = Load(places.store, look.backedUp);
+  if (!look.trouble && TheStore().entries.empty() && (!look.backup.entries.empty() || Withheld(look.backup))) {
+    TheStore().file.reset();
+    look.trouble = StoreError(fmt::format("the saved game {} has lost all its entries", places.store), kDamaged);
+  }
+  return look;
+}
+
+/// Copies a generation of the backup to `staged`, beside the store. A copy that fails throws StoreError with its cause,
+/// having moved nothing.
+void Stage(const std::string& generation, const std::string& staged) {
+  try {
+    files::Write(staged, files::Read(generation));
+  } catch (const files::Error& error) {
+    throw StoreError(error.what(), CauseOfFailure(SQLITE_IOERR, error.error, staged));
+  }
+}
+
+/// Puts the newest generation of the backup that loads in the place of the store, which is set aside, and true when
+/// one did; otherwise a store begun afresh holds the place. A copy that does not load is set aside in turn, so that
+/// its bytes are kept. A copy that cannot be opened for a cause that refuses, such as a disk with room for the copy but
+/// not for its journal, is not damaged: it is deleted, the store put back as it was, and the StoreError thrown.
+bool Recover(const Places& places) {
+  for (const std::string* generation : places.Generations()) {
+    if (!files::Exists(*generation)) continue;
+    Stage(*generation, places.staged);
+    const std::string aside = SetAside(places.store);
+    if (std::rename(places.staged.c_str(), places.store.c_str()) != 0) {
+      const int error = errno;
+      throw StoreError(fmt::format("cannot restore {}: {}", places.store, std::strerror(error)),
+                       CauseOfFailure(SQLITE_IOERR, error, places.store));
+    }
+    const std::optional<StoreError> trouble = Load(places.store, true);
+    if (!trouble) return true;
+    if (RowOf(trouble->cause).atStart == AtStart::kKeepAndRefuse) {
+      PutBack(aside, places.store);
+      throw *trouble;
+    }
+    LogWarning("{}; setting it aside", trouble->what());
+  }
+  SetAside(places.store);
+  TheStore().file.emplace(places.store);
   return false;
 }
 
@@ -236,6 +348,52 @@ void Trouble(Store& store, Notice cause, std::string_view problem) {
   store.framesToRetry = kFramesBetweenRetries;
 }
 
+/// Does what the row of the store's cause says: refuses the start, leaving every file as it was, or sets the store
+/// aside and puts the backup in its place, or begins afresh where no backup reads. Tells the player before anything is
+/// moved, so that a start killed on the way still leaves its notice.
+Begun Act(const Places& places, const Look& look) {
+  const CauseRow& row = RowOf(look.trouble->cause);
+  const bool firstStart = row.atStart == AtStart::kRestoreMissing && !look.backedUp;
+  if (!firstStart) LogWarning("{}", look.trouble->what());
+  if (row.atStart == AtStart::kKeepAndRefuse) Refuse(row, places.store);
+  if (Withheld(look.backup)) Refuse(RowOf(*look.backup.cause), look.backup.path);
+  // Setting aside and restoring both write in the folder: one that may not be written refuses before either.
+  if (faccessat(AT_FDCWD, places.folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) Refuse(RowOf(kReadOnly), places.store);
+  // A first start has nothing to tell.
+  const std::optional<Notice> told = firstStart ? std::nullopt : look.backup.cause ? row.afresh : row.restored;
+  if (told) Report(*told);
+  try {
+    if (firstStart) {
+      SetAside(places.store);  // a journal left behind, or whatever else has its name
+      TheStore().file.emplace(places.store);
+      return Begun::kAfresh;
+    }
+    const bool restored = Recover(places);
+    if (const Notice happened = restored ? *row.restored : *row.afresh; happened != *told) Retell(*told, happened);
+    return restored ? Begun::kRestored : Begun::kAfresh;
+  } catch (const StoreError& error) {
+    // No store could be put in its place, for a cause that refuses: the next start decides again, and tells.
+    const CauseRow& stopped = RowOf(error.cause);
+    if (stopped.atStart != AtStart::kKeepAndRefuse) throw;
+    LogWarning("{}", error.what());
+    if (told) Withdraw(*told);
+    Refuse(stopped, places.store);
+  }
+}
+
+/// Makes the store the backup, the backup it replaces the older generation when that one read with entries. Only a
+/// store that opened whole and as it was, with entries, comes here: one that came back from the backup holds nothing
+/// newer, and one begun afresh never replaces a backup.
+void TakeBackup(Store& store, const Places& places) {
+  try {
+    const std::optional<std::string> older = store.backupGood ? std::optional(places.older) : std::nullopt;
+    store.file->BackUp(places.backup, Amend(store.entries, store.backup), older);
+    store.backupGood = !store.entries.empty();
+  } catch (const std::runtime_error& error) {
+    LogWarning("no backup was taken: {}", error.what());
+  }
+}
+
 }  // namespace
 
 int GetInt(std::string_view key, int fallback) {
@@ -267,6 +425,7 @@ void DeleteKey(std::string_view key) {
 
 void DeleteAll() {
   Store& store = TheStore();
+  store.wiped = true;
   for (const auto& [key, value] : store.entries) store.changedKeys.insert(key);
   store.entries.clear();
 }
@@ -277,56 +436,15 @@ void Open(const std::string& folder) {
   Close();
   Store& store = TheStore();
   store.notices = lasting::Open(folder);
-  const std::string path = folder + "/prefs.db";
-  const std::string backup = folder + "/prefs.backup.db";
-  const bool backedUp = files::Exists(backup);
-  std::optional<StoreError> trouble = CauseOfLook(folder, path);
-  if (!trouble) trouble = Load(path, backedUp);
-  bool fresh = false;
-  if (trouble) {
-    const CauseRow& row = RowOf(trouble->cause);
-    const bool firstStart = row.atStart == AtStart::kRestoreMissing && !backedUp;
-    if (!firstStart) LogWarning("{}", trouble->what());
-    if (row.atStart == AtStart::kKeepAndRefuse) Refuse(row, path);
-    // The backup is looked at before anything is moved: one that cannot be read for a cause that refuses keeps both.
-    const std::optional<Cause> cause = ReadBackup(folder, backup).cause;
-    if (cause && RowOf(*cause).atStart == AtStart::kKeepAndRefuse) Refuse(RowOf(*cause), backup);
-    // Setting aside and restoring both write in the folder: one that may not be written refuses before either.
-    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) Refuse(RowOf(kReadOnly), path);
-    // Told before anything is moved, so that a start killed on the way still leaves its notice.
-    const Notice told = cause ? *row.afresh : *row.restored;
-    if (!firstStart) Report(told);
-    try {
-      SetAside(path);  // the damaged store, or a journal left behind by a missing one, or whatever else has its name
-      if (firstStart) {
-        store.file.emplace(path);  // nothing to tell
-        fresh = true;
-      } else {
-        // A store begun afresh beside a backup that does not read keeps the backup's bytes rather than replaces them.
-        fresh = !Recover(path, backup);
-        if (const Notice happened = fresh ? *row.afresh : *row.restored; happened != told) Retell(told, happened);
-      }
-    } catch (const StoreError& error) {
-      // No store could be put in its place, for a cause that refuses: the next start decides again, and tells.
-      const CauseRow& stopped = RowOf(error.cause);
-      if (stopped.atStart != AtStart::kKeepAndRefuse) throw;
-      LogWarning("{}", error.what());
-      if (!firstStart) Withdraw(told);
-      Refuse(stopped, path);
-    }
-  }
+  const Places places(folder);
+  const Look look = LookAt(places);
+  const Begun begun = look.trouble ? Act(places, look) : Begun::kOpened;
   store.folder = folder;
-  store.path = path;
-  store.identity = IdentityOf(path);
-  // Kept before it is replaced, for entries of this store that turn out to be damaged.
-  store.backup = ReadBackup(folder, backup).entries;
-  // A store with no entries, or one begun afresh beside a backup, is never a better start to come back to.
-  if (store.entries.empty() || (fresh && files::Exists(backup))) return;
-  try {
-    store.file->BackUp(backup, GoodCopies(store.entries, store.backup));
-  } catch (const std::runtime_error& error) {
-    LogWarning("no backup was taken: {}", error.what());
-  }
+  store.path = places.store;
+  store.identity = IdentityOf(places.store);
+  store.backup = look.backup.entries;  // as it was, for entries of this store that turn out to be damaged
+  store.backupGood = look.backupGood;
+  if (begun == Begun::kOpened && !store.entries.empty()) TakeBackup(store, places);
 }
 
 void Commit() {
@@ -352,6 +470,11 @@ bool Save() {
       obstacle.reset();
     }
     if (store.file && !store.changedKeys.empty()) store.file->Write(store.entries, store.changedKeys);
+    // Deleted on purpose, every entry: the backup follows, or the next start would take the empty store for damaged.
+    if (store.wiped && store.file && !store.yielded) {
+      store.wiped = false;
+      TakeBackup(store, Places(store.folder));
+    }
   } catch (const StoreError& error) {
     Trouble(store, RowOf(error.cause).whileWriting, error.what());
     return false;
@@ -371,8 +494,14 @@ bool Save() {
   return true;
 }
 
+bool SaveLast() {
+  // A store removed since the last look is told at one try and made anew at the next: closing, there is no later one.
+  const bool saved = Save();
+  return saved || (TheStore().removalTold && Save());
+}
+
 void Close() {
-  if (Save() && TheStore().leftUnsaved) Withdraw(Notice::LeftUnsaved);
+  if (SaveLast() && TheStore().leftUnsaved) Withdraw(Notice::LeftUnsaved);
   Forget();
 }
 

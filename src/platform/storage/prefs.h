@@ -26,18 +26,21 @@ void SetString(std::string_view key, std::string_view value);
 
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
+/// Deletes every entry; once that is written, the emptied store becomes the backup, as it was meant.
 void DeleteAll();
 const Entries& All();
 
 /// Loads the store in `folder` in place of the entries in memory. What a store that cannot be used as it is comes to
 /// (restored from the backup of the last good start, set aside, or kept and the start refused) is the row of its cause
-/// in store_causes.h. Then the store becomes the backup of this start, keeping the backup's good copy of every entry
-/// that does not read in its declared form. A store that was begun afresh never replaces a backup. Throws
+/// in store_causes.h; a store that has lost every entry beside a backup that has them is damaged. Then a store that
+/// opened whole and as it was, with entries, becomes the backup of this start, which takes the backup's good copy of
+/// every entry that does not read in its declared form, or leaves the entry out; the backup it replaces becomes the
+/// older generation when it read with entries. A store restored or begun afresh never replaces a backup. Throws
 /// std::runtime_error, with what the player is to do, when the start is refused or no store can be made.
 void Open(const std::string& folder);
 
-/// The entry as the backup of the last good start held it, before this start replaced it; none when it held no such
-/// entry or did not read.
+/// The entry as the backup of the last good start held it, before this start replaced it (its older generation when
+/// the newer did not read); none when it held no such entry or neither read.
 std::optional<Value> FromBackup(std::string_view key);
 
 /// Writes what has changed; called at the end of every frame, and about once a second looks whether the store is still
@@ -46,6 +49,10 @@ void Commit();
 
 /// Writes what has changed now, even while waiting to retry. False when that failed.
 bool Save();
+
+/// Saves as the last save before the game closes: a store removed since the last look is made anew at once, where
+/// Save only tells it and makes it anew at the next try. False when that failed.
+bool SaveLast();
 
 /// Saves, closes the file and forgets the entries.
 void Close();

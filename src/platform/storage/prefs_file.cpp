@@ -1,17 +1,60 @@
 #include "platform/storage/prefs_file.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "platform/storage/files.h"
 
 namespace engine::prefs {
 namespace {
+
+/// SQLite takes a file's full path only with room left for a journal's suffix, within a limit that its own layer over
+/// the system builds fixed buffers of, so the limit cannot simply be raised. A store whose path leaves less than this,
+/// for its longest sibling's name and a suffix, is reached through a handle on its folder, whose name is short.
+constexpr std::size_t kRoomForSiblings = 40;
+/// The start of a name through a handle.
+constexpr std::string_view kThroughHandle = "/proc/self/fd/";
+/// The one table of a store, as SQLite keeps its statement; a store of earlier builds is known by it.
+constexpr const char* kTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+sqlite3_vfs* SystemFiles() {
+  static sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+  return files;
+}
+
+/// A name through a handle is kept as it is: SQLite would follow the handle's link back to the folder's long path.
+int FullPathname(sqlite3_vfs*, const char* name, int size, char* full) {
+  if (!std::string_view(name).starts_with(kThroughHandle)) {
+    return SystemFiles()->xFullPathname(SystemFiles(), name, size, full);
+  }
+  const std::size_t length = std::strlen(name);
+  if (length >= static_cast<std::size_t>(size)) return SQLITE_CANTOPEN;
+  std::memcpy(full, name, length + 1);
+  return SQLITE_OK;
+}
+
+/// The system's files as SQLite reaches them, but for the full path of a name through a handle. It is the default, so
+/// that a file that a statement names, such as the backup's draft, is reached the same way.
+const char* FileSystem() {
+  static sqlite3_vfs files = [] {
+    sqlite3_vfs copy = *SystemFiles();
+    copy.zName = "quillmar";
+    copy.pNext = nullptr;
+    copy.xFullPathname = FullPathname;
+    return copy;
+  }();
+  static const bool registered = sqlite3_vfs_register(&files, 1) == SQLITE_OK;
+  return registered ? files.zName : nullptr;
+}
 
 /// How long a start waits for another program to let go of the store before it is refused, and a save before it fails
 /// and is tried again later: a frame must not wait long.
@@ -80,11 +123,25 @@ class PrefsFile::Statement {
   sqlite3_stmt* handle = nullptr;
 };
 
+PrefsFile::Handle::~Handle() {
+  if (descriptor >= 0) close(descriptor);
+}
+
 PrefsFile::PrefsFile(std::string filePath, Access access)
     : path(std::move(filePath)), database(nullptr, &sqlite3_close) {
+  const char* files = FileSystem();
+  if (path.size() + kRoomForSiblings > static_cast<std::size_t>(SystemFiles()->mxPathname)) {
+    const std::string parent = std::filesystem::path(path).parent_path();
+    folder.descriptor = open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder.descriptor < 0) {
+      const int error = errno;
+      throw StoreError(fmt::format("cannot reach the folder of {}: {}", path, std::strerror(error)),
+                       CauseOfFailure(SQLITE_CANTOPEN, error, path));
+    }
+  }
   sqlite3* handle = nullptr;
   const int flags = access == Access::kWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-  const int code = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+  const int code = sqlite3_open_v2(Reach(path).c_str(), &handle, flags, files);
   database.reset(handle);
   if (code != SQLITE_OK) Fail(code);
   sqlite3_busy_timeout(handle, kPatienceAtStartMs);
@@ -95,18 +152,63 @@ PrefsFile::PrefsFile(std::string filePath, Access access)
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (Statement check(*this, "PRAGMA quick_check"); !check.NextRow() || check.Text(0) != "ok") Fail(SQLITE_CORRUPT);
   if (EndsInsidePage()) Fail(SQLITE_CORRUPT);
-  blank = !Statement(*this, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'").NextRow();
+  const Kind kind = Identify();
+  blank = kind == Kind::kBlank;
   if (access == Access::kReadOnly) return;
   sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   Execute("PRAGMA journal_mode = WAL");
   Execute("PRAGMA synchronous = NORMAL");
-  Execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  Mark(kind);
   // Another program in a transaction of its own can let the store be read and never written: a start that cannot
   // write now is refused rather than played without saving.
   Execute("BEGIN IMMEDIATE");
   Execute("COMMIT");
   sqlite3_busy_timeout(handle, kPatienceWhilePlayingMs);
+}
+
+PrefsFile::Kind PrefsFile::Identify() {
+  const auto pragma = [this](const char* sql) {
+    Statement read(*this, sql);
+    return read.NextRow() ? std::get<int>(read.Column(0)) : 0;
+  };
+  const int id = pragma("PRAGMA application_id"), format = pragma("PRAGMA user_version");
+  int objects = 0;
+  bool shaped = false;
+  for (Statement schema(*this, "SELECT type, name, sql FROM sqlite_master"); schema.NextRow(); ++objects) {
+    shaped = schema.Text(0) == "table" && schema.Text(1) == "prefs" && schema.Text(2) == kTable;
+  }
+  const bool ours = objects == 1 && shaped;
+  if (id == 0 && format == 0 && objects == 0) return Kind::kBlank;
+  if (id == 0 && format == 0 && ours) return Kind::kEarlier;
+  if (id != kApplicationId) {
+    throw StoreError(fmt::format("something other than a saved game has the name {}", path), Cause::kMissing);
+  }
+  if (format > kFormat) {
+    throw StoreError(fmt::format("the saved game {} is of format {}, newer than {}", path, format, kFormat),
+                     Cause::kNewer);
+  }
+  if (!ours) Fail(SQLITE_CORRUPT);  // this game's, but not in its shape
+  return format == kFormat ? Kind::kOurs : Kind::kEarlier;
+}
+
+void PrefsFile::Mark(Kind kind) {
+  if (kind == Kind::kOurs) return;
+  try {
+    Execute("BEGIN IMMEDIATE");
+    if (kind == Kind::kBlank) Execute(kTable);
+    Execute(fmt::format("PRAGMA application_id = {}", kApplicationId).c_str());
+    Execute(fmt::format("PRAGMA user_version = {}", kFormat).c_str());
+    Execute("COMMIT");
+  } catch (...) {
+    sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+std::string PrefsFile::Reach(const std::string& sibling) const {
+  if (folder.descriptor < 0) return sibling;
+  return fmt::format("{}{}/{}", kThroughHandle, folder.descriptor, files::NameOf(sibling));
 }
 
 Entries PrefsFile::ReadAll() {
@@ -136,16 +238,21 @@ void PrefsFile::Write(const Entries& entries, const std::set<std::string>& keys)
   }
 }
 
-void PrefsFile::BackUp(const std::string& backupPath, const Entries& kept) {
+void PrefsFile::BackUp(const std::string& backupPath, const Amendments& amended,
+                       const std::optional<std::string>& olderPath) {
   const std::string draft = backupPath + ".draft";
   files::Remove(draft);
-  Statement(*this, "VACUUM INTO ?").Run(draft);
-  if (!kept.empty()) {
-    Statement(*this, "ATTACH ? AS draft").Run(draft);
+  Statement(*this, "VACUUM INTO ?").Run(Reach(draft));
+  if (!amended.empty()) {
+    Statement(*this, "ATTACH ? AS draft").Run(Reach(draft));
     try {
       Execute("BEGIN IMMEDIATE");
       Statement store(*this, "INSERT OR REPLACE INTO draft.prefs VALUES (?, ?)");
-      for (const auto& [key, value] : kept) std::visit([&](const auto& held) { store.Run(key, held); }, value);
+      Statement erase(*this, "DELETE FROM draft.prefs WHERE key = ?");
+      for (const auto& [key, value] : amended) {
+        if (!value) erase.Run(key);
+        if (value) std::visit([&](const auto& held) { store.Run(key, held); }, *value);
+      }
       Execute("COMMIT");
     } catch (...) {
       sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -155,7 +262,8 @@ void PrefsFile::BackUp(const std::string& backupPath, const Entries& kept) {
     Execute("DETACH draft");
   }
   std::error_code failed;
-  std::filesystem::rename(draft, backupPath, failed);
+  if (olderPath) std::filesystem::rename(backupPath, *olderPath, failed);
+  if (!failed) std::filesystem::rename(draft, backupPath, failed);
   if (failed) {
     std::error_code ignored;
     std::filesystem::remove(draft, ignored);  // no draft is left behind at every start

@@ -27,7 +27,7 @@ constexpr std::array<CauseRow, static_cast<std::size_t>(kCount)> kRows{{
   //       cause           at a start           told: restored           afresh                 while writing
   CauseRow{kMissing,       kRestoreMissing,     Notice::MissingRestored, Notice::MissingAfresh, Notice::StoreRemoved},
   CauseRow{kUnreadable,    kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::FolderReadOnly,
-           "Your saved game cannot be opened: you have no permission to read this.\n{}\nGive your user back the right "
+           "You have no permission to read your saved game.\n{}\nGive your user back the right "
            "to read and write your saved game, the files beside it and its folder (for example chmod -R u+rwX on the "
            "folder), then start the game again."},
   CauseRow{kDamaged,       kSetAsideAndRestore, Notice::BackupRestored,  Notice::StartedAfresh, Notice::WriteFailed},
@@ -48,6 +48,12 @@ constexpr std::array<CauseRow, static_cast<std::size_t>(kCount)> kRows{{
            "this one with another --data-dir."},
   CauseRow{kHeld,          kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::StoreHeld,
            "Another program is using your saved game.\n{}\nClose that program, then start the game again."},
+  CauseRow{kNewer,         kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::WriteFailed,
+           "Your saved game was made by a newer version of the game, which this one cannot read.\n{}\nIt is kept as it "
+           "is: play on with the newer version."},
+  CauseRow{kTooLong,       kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::WriteFailed,
+           "The path of your saved game is longer than this system takes for a file.\n{}\nMove the data folder where "
+           "its path is shorter, or start the game with another --data-dir."},
   CauseRow{kOther,         kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::WriteFailed,
            "Your saved game cannot be opened just now.\n{}\nStart the game again; if it still cannot start, the "
            "game's log says why."},
@@ -148,6 +154,7 @@ std::optional<StoreError> CauseOfLook(const std::string& folder, const std::stri
   const int error = errno;
   const std::string problem = fmt::format("cannot look for the saved game {}: {}", path, std::strerror(error));
   if (error == EACCES) return StoreError(problem, kUnreadable);
+  if (error == ENAMETOOLONG) return StoreError(problem, kTooLong);
   if (error == ENOENT || error == ENOTDIR) {
     struct stat holder {};
     if (stat(folder.c_str(), &holder) != 0 || !S_ISDIR(holder.st_mode)) return StoreError(problem, kFolderRemoved);
@@ -167,6 +174,7 @@ Cause CauseOfFailure(int code, int error, const std::string& path) {
   // Refused the file or a journal of it, as opposed to opened but not let write them.
   const bool denied = error == EACCES || error == EPERM;
   if (denied && FirstRefusing(path, R_OK)) return kUnreadable;
+  if (error == ENAMETOOLONG) return kTooLong;
   if (primary != SQLITE_READONLY && error != EROFS && !denied) return error == ENOENT ? kFolderRemoved : kOther;
   // Which one may not be written: the folder, where SQLite makes its journals, or a file of the store in it.
   const bool folderWritable = error != EROFS && Permits(FolderOf(path), W_OK | X_OK);

@@ -22,6 +22,8 @@ enum class Cause {
   kFolderRemoved,  ///< Its folder is gone.
   kFolderTaken,    ///< Another copy of the game holds the folder that has its folder's name now.
   kHeld,           ///< Another program has it open in a transaction of its own, and the game must wait.
+  kNewer,          ///< This game's, in a format that a newer version of it writes.
+  kTooLong,        ///< Its path is longer than the system takes.
   kOther,          ///< A failure of no cause above.
   kCount,          ///< Not a cause: how many there are, so that the table has a row for each.
 };

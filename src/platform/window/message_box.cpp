@@ -21,7 +21,8 @@ bool ShowMessageBox(const std::string& title, const std::string& words) {
   // The box is as wide as its longest line and never wraps one itself. Its font takes about 8 px a character, so 64
   // of them and its margins stay well inside a screen 960 px wide, and a long path keeps the rest on screen.
   constexpr int kColumns = 64;
-  const std::string lines = WrapLines(words, kColumns);
+  // A line between the parts of the words (what is wrong, the file, what to do) lets each be read on its own.
+  const std::string lines = WrapLines(ReplaceAll(words, "\n", "\n\n"), kColumns);
   return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr) == 0;
 }
 

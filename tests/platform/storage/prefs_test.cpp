@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -452,6 +453,7 @@ TEST(Prefs, AMissingStoreBesideADamagedBackupIsToldAndTheBackupKept) {
   for (const std::string damaged : {"nor is this a database", ""}) {
     PlayTwice();
     std::filesystem::remove(PathOf("prefs.db"));
+    std::filesystem::remove(PathOf("prefs.backup-1.db"));  // no generation of the backup reads
     files::Write(PathOf("prefs.backup.db"), damaged);
     Restart();
     EXPECT_EQ(prefs::TakeNotice(), Notice::MissingAfresh) << damaged;
@@ -467,6 +469,189 @@ TEST(Prefs, AMissingStoreBesideADamagedBackupIsToldAndTheBackupKept) {
     prefs::Close();
     std::filesystem::remove(PathOf("prefs.db.damaged-1"));
   }
+}
+
+/// The gold that the file at `path` holds, as a backup is read; none when it does not read.
+std::optional<int> GoldIn(const std::string& path) {
+  try {
+    const prefs::Entries entries = prefs::PrefsFile(path, prefs::PrefsFile::Access::kReadOnly).ReadAll();
+    const auto gold = entries.find("gold");
+    if (gold != entries.end()) return std::get<int>(gold->second);
+  } catch (const prefs::StoreError&) {
+  }
+  return std::nullopt;
+}
+
+/// Runs the statements on the SQLite file at `path`, as another program would.
+void Sql(const std::string& path, const char* statements) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, statements, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
+int Pragma(const std::string& path, const char* pragma) {
+  sqlite3* database = nullptr;
+  sqlite3_stmt* statement = nullptr;
+  int value = -1;
+  if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(database, fmt::format("PRAGMA {}", pragma).c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    value = sqlite3_column_int(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(database);
+  return value;
+}
+
+/// Leaves a store with 30 gold, a backup with 20 and an older generation of it with 10.
+void PlayThrice() {
+  for (const int gold : {10, 20, 30}) {
+    Restart();
+    prefs::SetInt("gold", gold);
+  }
+  prefs::Close();
+}
+
+/// Whatever was done to the store, the start does what it should, and the backup and its older generation still hold
+/// the progress after two more starts: no single start can leave the player with nothing.
+TEST(Prefs, TheBackupIsReplacedOnlyByAStoreAtLeastAsGood) {
+  using prefs::Cause;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& store)> spoil;
+    std::optional<Notice> told;  ///< None: the start is refused in the row of `refused`.
+    Cause refused = Cause::kOther;
+  };
+  const std::vector<Case> cases{
+      {"emptied", [](const std::string& store) { Sql(store, "DELETE FROM prefs"); }, Notice::BackupRestored},
+      {"another program's prefs table",
+       [](const std::string& store) {
+         std::filesystem::remove(store);
+         Sql(store,
+             "CREATE TABLE prefs (id INTEGER PRIMARY KEY, colour TEXT, gold INTEGER);"
+             "INSERT INTO prefs (colour, gold) VALUES ('red', 3)");
+       },
+       Notice::MissingRestored},
+      {"another program's tables",
+       [](const std::string& store) {
+         std::filesystem::remove(store);
+         Sql(store, "CREATE TABLE notes (line TEXT); INSERT INTO notes VALUES ('gold')");
+       },
+       Notice::MissingRestored},
+      {"another program's mark", [](const std::string& store) { Sql(store, "PRAGMA application_id = 7"); },
+       Notice::MissingRestored},
+      {"ours, out of shape", [](const std::string& store) { Sql(store, "CREATE INDEX ordered ON prefs (value)"); },
+       Notice::BackupRestored},
+      {"a newer format",
+       [](const std::string& store) {
+         Sql(store, fmt::format("PRAGMA user_version = {}", prefs::kFormat + 1).c_str());
+       },
+       std::nullopt, Cause::kNewer},
+  };
+  for (const Case& trial : cases) {
+    SCOPED_TRACE(trial.what);
+    PlayThrice();
+    const std::string store = PathOf("prefs.db");
+    trial.spoil(store);
+    const std::string spoilt = files::Read(store);
+    if (!trial.told) {
+      try {
+        Restart();
+        ADD_FAILURE() << "the start went on";
+      } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), prefs::RefusalOf(trial.refused, store));
+      }
+      EXPECT_EQ(files::Read(store), spoilt) << "the store was written into";
+      EXPECT_FALSE(files::Exists(PathOf("prefs.db.damaged-1")));
+    } else {
+      Restart();
+      EXPECT_EQ(prefs::GetInt("gold"), 30 - 10) << "the backup did not come back";
+      EXPECT_EQ(prefs::TakeNotice(), trial.told);
+      EXPECT_FALSE(prefs::TakeNotice());
+      EXPECT_EQ(files::Read(PathOf("prefs.db.damaged-1")), spoilt) << "the spoilt store was not kept";
+      prefs::Seen(*trial.told);
+      prefs::SetInt("gem", 1);  // and saving works again
+    }
+    for (int start = 0; start < 2; ++start) {
+      if (!trial.told) {
+        EXPECT_THROW(Restart(), std::runtime_error);
+      } else {
+        Restart();
+        EXPECT_EQ(prefs::GetInt("gem"), 1);
+      }
+      EXPECT_EQ(GoldIn(PathOf("prefs.backup.db")), 20) << "start " << start;
+      EXPECT_EQ(GoldIn(PathOf("prefs.backup-1.db")), trial.told ? 20 : 10) << "start " << start;
+    }
+    prefs::Close();
+    std::filesystem::remove_all(data_folder::Path());
+    std::filesystem::create_directory(data_folder::Path());
+  }
+}
+
+// A store that has lost every entry beside a backup that cannot be read now, for a cause that refuses, may have lost
+// what the backup holds: the start is refused as the backup's cause says, rather than begun afresh in silence, and no
+// later start makes the empty store the backup.
+TEST(Prefs, AnEmptiedStoreBesideABackupThatCannotBeReadNowIsRefused) {
+  PlayThrice();
+  const std::string store = PathOf("prefs.db"), backup = PathOf("prefs.backup.db");
+  Sql(store, "DELETE FROM prefs");
+  Sql(backup, fmt::format("PRAGMA user_version = {}", prefs::kFormat + 1).c_str());
+  const std::string emptied = files::Read(store), newer = files::Read(backup);
+  for (int start = 0; start < 2; ++start) {
+    try {
+      Restart();
+      ADD_FAILURE() << "begun afresh";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), prefs::RefusalOf(prefs::Cause::kNewer, backup));
+    }
+    EXPECT_EQ(files::Read(store), emptied);
+    EXPECT_EQ(files::Read(backup), newer);
+    EXPECT_EQ(GoldIn(PathOf("prefs.backup-1.db")), 10);
+  }
+  prefs::Close();
+  std::filesystem::remove_all(data_folder::Path());
+  std::filesystem::create_directory(data_folder::Path());
+}
+
+// A store of earlier builds says neither whose nor of which format it is: known by its table, it is marked.
+TEST(Prefs, AStoreOfEarlierBuildsIsKnownByItsTableAndMarked) {
+  const std::string store = PathOf("prefs.db");
+  Sql(store, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO prefs VALUES ('gold', 10)");
+  Restart();
+  EXPECT_EQ(prefs::GetInt("gold"), 10);
+  EXPECT_FALSE(prefs::TakeNotice());
+  prefs::Close();
+  for (const std::string& file : {store, PathOf("prefs.backup.db")}) {
+    EXPECT_EQ(Pragma(file, "application_id"), prefs::kApplicationId) << file;
+    EXPECT_EQ(Pragma(file, "user_version"), prefs::kFormat) << file;
+  }
+}
+
+TEST(Prefs, TheOlderGenerationOfTheBackupIsKeptAndRestored) {
+  PlayThrice();
+  // A backup that does not read is replaced, but the older generation is not given up for it.
+  files::Write(PathOf("prefs.backup.db"), "no database at all");
+  Restart();
+  EXPECT_EQ(prefs::GetInt("gold"), 30);
+  prefs::Close();
+  EXPECT_EQ(GoldIn(PathOf("prefs.backup.db")), 30);
+  EXPECT_EQ(GoldIn(PathOf("prefs.backup-1.db")), 10);
+  // With both the store and the newer backup damaged, the older comes back.
+  files::Write(PathOf("prefs.db"), "no database at all");
+  files::Write(PathOf("prefs.backup.db"), "nor is this one");
+  Restart();
+  EXPECT_EQ(prefs::GetInt("gold"), 10);
+  EXPECT_EQ(prefs::TakeNotice(), Notice::BackupRestored);
+  prefs::Seen(Notice::BackupRestored);
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    EXPECT_EQ(prefs::GetInt("gold"), 10);
+    EXPECT_FALSE(prefs::TakeNotice());
+  }
+  prefs::Close();
+  EXPECT_EQ(GoldIn(PathOf("prefs.backup.db")), 10);
+  EXPECT_EQ(GoldIn(PathOf("prefs.backup-1.db")), 10);
 }
 
 // Declared once, as the program's owners declare theirs, however often the tests run.
@@ -560,6 +745,23 @@ TEST(Prefs, AStartThatNeverReadsADamagedEntryKeepsItsGoodCopyInTheBackup) {
   EXPECT_EQ(prefs::GetInt("test_migrated"), 1);
   EXPECT_EQ(prefs::TakeNotice(), Notice::EntryRestored);
   prefs::Close();
+}
+
+// The backup takes the last backup's copy of an entry out of its form, or leaves the entry out: never the value.
+TEST(Prefs, AnEntryOutOfItsFormNeverReachesTheBackup) {
+  Restart();
+  prefs::SetInt("test_level", 4);
+  Restart();
+  prefs::SetString("test_level", "1e999");
+  prefs::SetString("test_rank", "1e999");  // with no copy in the backup
+  prefs::SetInt("gold", 5);
+  Restart();
+  prefs::Close();
+  const prefs::Entries backup =
+      prefs::PrefsFile(PathOf("prefs.backup.db"), prefs::PrefsFile::Access::kReadOnly).ReadAll();
+  EXPECT_EQ(backup.at("test_level"), prefs::Value(4));
+  EXPECT_FALSE(backup.contains("test_rank"));
+  EXPECT_EQ(backup.at("gold"), prefs::Value(5));
 }
 
 TEST(Prefs, AWiderNumberThanAnyEntryIsKeptWholeAsText) {
@@ -727,20 +929,110 @@ TEST(Prefs, LeavingWhileAnotherProgramHoldsTheStore) {
     prefs::Close();
     files::Remove(PathOf("prefs.db"));
     files::Remove(PathOf("prefs.backup.db"));
+    files::Remove(PathOf("prefs.backup-1.db"));
   }
 }
 
-// A damaged store on a full disk is set aside, but its backup has no room to take its place: the start is refused in
-// the words of a full disk, and once there is room the backup comes back.
+// A damaged store beside its backup on a disk with no room for a copy of the backup, whether or not an empty store
+// would fit: the start is refused in the words of a full disk, with every file as it was and nothing told, and once
+// there is room the backup comes back. Beginning afresh there would tell of no good backup, and the next start would
+// make the empty store the backup.
 TEST(Prefs, ARestoringStartOnAFullDiskIsRefusedInItsWords) {
-  const std::string disk = PathOf("full_disk_restoring");
-  OnADiskOfItsOwn(disk, "256k", [&] {
-    for (const int gold : {10, 20}) {
+  constexpr std::uintmax_t kRoomForAnEmptyStore = 128 * 1024;
+  for (const bool roomForAnEmptyStore : {false, true}) {
+    SCOPED_TRACE(roomForAnEmptyStore ? "room for an empty store" : "no room at all");
+    const std::string disk = PathOf(fmt::format("full_disk_restoring_{}", roomForAnEmptyStore));
+    OnADiskOfItsOwn(disk, "8m", [&] {
+      for (const int gold : {10, 20}) {
+        prefs::Open(disk);
+        prefs::SetInt("gold", gold);
+        for (int note = 0; note < 400; ++note) prefs::SetString(fmt::format("note{}", note), std::string(1000, 'n'));
+      }
+      prefs::Close();
+      const std::string store = disk + "/prefs.db";
+      files::Write(store, "no database at all");
+      FillUp(disk);
+      if (roomForAnEmptyStore) {
+        const std::string filler = disk + "/filler";
+        std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - kRoomForAnEmptyStore);
+      }
+      std::set<std::string> before = NamesIn(disk);
+      before.erase("prefs.notices");
+      try {
+        prefs::Open(disk);
+        ADD_FAILURE() << "opened on a full disk";
+      } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), prefs::RefusalOf(prefs::Cause::kDiskFull, store));
+      }
+      EXPECT_EQ(files::Read(store), "no database at all");
+      std::set<std::string> after = NamesIn(disk);
+      after.erase("prefs.notices");
+      EXPECT_EQ(after, before);
+      std::filesystem::remove(disk + "/filler");
       prefs::Open(disk);
-      prefs::SetInt("gold", gold);
-    }
-    prefs::Close();
-    files::Write(disk + "/prefs.db", "no database at all");
+      EXPECT_EQ(prefs::GetInt("gold"), 10);
+      EXPECT_EQ(prefs::TakeNotice(), Notice::BackupRestored);
+      EXPECT_FALSE(prefs::TakeNotice());
+      prefs::Seen(Notice::BackupRestored);
+      for (int start = 0; start < 2; ++start) {
+        prefs::Open(disk);
+        EXPECT_EQ(prefs::GetInt("gold"), 10);
+        EXPECT_FALSE(prefs::TakeNotice());
+      }
+      prefs::Close();
+      EXPECT_EQ(GoldIn(disk + "/prefs.backup.db"), 10);
+      EXPECT_EQ(GoldIn(disk + "/prefs.backup-1.db"), 10);
+    });
+  }
+}
+
+// Room for a copy of the backup, but not for what SQLite makes beside it as it opens it: the copy must not be taken
+// for damaged, set aside and the start begun afresh. The start is refused as the disk is full, with every file as it
+// was, and the backup comes back once there is room.
+TEST(Prefs, ARestoredCopyThatCannotBeOpenedOnAFullDiskIsUndone) {
+  for (const std::uintmax_t room : {4096u, 8192u, 16384u}) {
+    SCOPED_TRACE(room);
+    const std::string disk = PathOf(fmt::format("full_disk_opening_{}", room));
+    OnADiskOfItsOwn(disk, "8m", [&] {
+      for (const int gold : {10, 20}) {
+        prefs::Open(disk);
+        prefs::SetInt("gold", gold);
+        for (int note = 0; note < 400; ++note) prefs::SetString(fmt::format("note{}", note), std::string(1000, 'n'));
+      }
+      prefs::Close();
+      const std::string store = disk + "/prefs.db";
+      files::Write(store, "no database at all");
+      FillUp(disk);
+      const std::string filler = disk + "/filler";
+      const std::uintmax_t copy = std::filesystem::file_size(disk + "/prefs.backup.db");
+      std::filesystem::resize_file(filler, std::filesystem::file_size(filler) - copy - room);
+      std::set<std::string> before = NamesIn(disk);
+      before.erase("prefs.notices");
+      try {
+        prefs::Open(disk);
+        ADD_FAILURE() << "opened on a full disk: " << EnumName(prefs::TakeNotice().value_or(Notice::WriteFailed));
+      } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), prefs::RefusalOf(prefs::Cause::kDiskFull, store));
+      }
+      prefs::Close();
+      EXPECT_EQ(files::Read(store), "no database at all");
+      std::set<std::string> after = NamesIn(disk);
+      after.erase("prefs.notices");
+      EXPECT_EQ(after, before);
+      std::filesystem::remove(filler);
+      prefs::Open(disk);
+      EXPECT_EQ(prefs::GetInt("gold"), 10);
+      EXPECT_EQ(prefs::TakeNotice(), Notice::BackupRestored);
+      EXPECT_FALSE(prefs::TakeNotice());
+      prefs::Close();
+    });
+  }
+}
+
+// The first start, on a disk with no room for a new store, is refused in the row's words, as any other start is.
+TEST(Prefs, AFirstStartOnAFullDiskIsRefusedInItsWords) {
+  const std::string disk = PathOf("full_at_first_start");
+  OnADiskOfItsOwn(disk, "1m", [&] {
     FillUp(disk);
     try {
       prefs::Open(disk);
@@ -748,13 +1040,46 @@ TEST(Prefs, ARestoringStartOnAFullDiskIsRefusedInItsWords) {
     } catch (const std::runtime_error& error) {
       EXPECT_EQ(error.what(), prefs::RefusalOf(prefs::Cause::kDiskFull, disk + "/prefs.db"));
     }
-    std::filesystem::remove(disk + "/filler");
-    prefs::Open(disk);
-    EXPECT_EQ(prefs::GetInt("gold"), 10);
-    EXPECT_EQ(prefs::TakeNotice(), Notice::BackupRestored);
-    EXPECT_FALSE(prefs::TakeNotice());
     prefs::Close();
   });
+}
+
+/// A folder inside the test's own whose path is `length` characters long.
+std::string FolderOfLength(std::size_t length) {
+  constexpr std::size_t kLongestName = 200;
+  std::string folder = data_folder::Path();
+  while (folder.size() < length) folder += "/" + std::string(std::min(kLongestName, length - folder.size() - 1), 'd');
+  folder.resize(length);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// SQLite takes paths of some 500 characters; the system takes several thousand, and so must the saves and their backup.
+TEST(Prefs, ALongFolderPathKeepsItsSavesAndTheirBackup) {
+  for (const std::size_t length : {480, 490, 500, 1000, 4000}) {
+    SCOPED_TRACE(length);
+    const std::string folder = FolderOfLength(length);
+    for (const int gold : {10, 20, 30}) {
+      prefs::Open(folder);
+      prefs::SetInt("gold", gold);
+    }
+    prefs::Close();
+    EXPECT_EQ(GoldIn(folder + "/prefs.backup.db"), 20);
+    EXPECT_EQ(GoldIn(folder + "/prefs.backup-1.db"), 10);
+    files::Write(folder + "/prefs.db", "no database at all");
+    prefs::Open(folder);
+    EXPECT_EQ(prefs::GetInt("gold"), 20);
+    EXPECT_EQ(prefs::TakeNotice(), Notice::BackupRestored);
+    prefs::Close();
+  }
+  // Past what the system takes for a file in it, a folder is refused in its own words.
+  const std::string folder = FolderOfLength(PATH_MAX - 16);
+  try {
+    prefs::Open(folder);
+    ADD_FAILURE() << "the start went on";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(error.what(), prefs::RefusalOf(prefs::Cause::kTooLong, folder + "/prefs.db"));
+  }
 }
 
 // A start on a full disk cannot open the store, which is whole all the same: it must stay the store, not give way to
@@ -798,6 +1123,29 @@ TEST(Prefs, AStoreWhoseFolderIsRemovedIsSaidToBeAndWrittenAnew) {
   prefs::Open(folder);
   EXPECT_EQ(prefs::All(), (prefs::Entries{{"gem", 3}, {"gold", 10}}));
   prefs::Close();
+}
+
+// The game closes before it has looked again, with nothing changed since the last save: the removed store is written
+// anew all the same, and the progress is there at the next start.
+TEST(Prefs, AStoreRemovedJustBeforeTheGameClosesIsWrittenAnew) {
+  for (const bool folderToo : {false, true}) {
+    SCOPED_TRACE(folderToo ? "the folder" : "the store");
+    const std::string folder = PathOf("removed_on_closing");
+    std::filesystem::create_directory(folder);
+    prefs::Open(folder);
+    prefs::SetInt("gold", 10);
+    Scene::RunFrame();
+    if (folderToo) {
+      std::filesystem::remove_all(folder);
+    } else {
+      std::filesystem::remove(folder + "/prefs.db");
+    }
+    prefs::Close();
+    prefs::Open(folder);
+    EXPECT_EQ(prefs::GetInt("gold"), 10);
+    prefs::Close();
+    std::filesystem::remove_all(folder);
+  }
 }
 
 // The lock is on the folder itself, so a folder made anew after it was removed must be held again.
