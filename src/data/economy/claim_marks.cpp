@@ -41,8 +41,9 @@ struct Ledger {
   std::vector<Mark> marks;
 
   void Describe(engine::Fields& fields) { fields("marks", marks); }
+  /// The game keeps no ledger without marks: it deletes the entry when the last mark goes.
   bool InRange() const {
-    return std::ranges::all_of(marks, [](const Mark& mark) { return mark.InRange(); });
+    return !marks.empty() && std::ranges::all_of(marks, [](const Mark& mark) { return mark.InRange(); });
   }
 };
 
