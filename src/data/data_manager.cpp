@@ -80,25 +80,27 @@ const bool kDeclared =
     stored::DeclareTime(std::string(kLastDayLoginKey)) && stored::DeclareTime(std::string(kLastSpinTimeKey)) &&
     stored::DeclareTime(std::string(kLastDayLoginCopyKey)) && stored::DeclareTime(std::string(kLastSpinTimeCopyKey));
 
-void SetMoment(std::string_view key, std::string_view copyKey, std::int64_t value) {
-  stored::SetLong(key, value);
-  stored::SetLong(copyKey, value);
+/// The game counts a day once, on its first start of that day: never more days than have begun since its release.
+int MostDaysPlayed() { return std::max((Today() - engine::prefs::FirstReleaseDay()).Days(), 0) + 1; }
+
+/// A moment as the game stores it, none when it is absent or does not read.
+std::optional<std::int64_t> ReadMoment(std::string_view key) {
+  constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
+  const std::int64_t moment = stored::GetLong(key, kNone);
+  return moment == kNone ? std::nullopt : std::optional(moment);
 }
 
-/// A moment that only moves on, the day's login or the last free spin, is kept twice, as kept_twice.h says; a copy
-/// ahead of now while the other is not is damage.
-std::int64_t LaterMoment(std::string_view key, std::string_view copyKey, std::int64_t fallback) {
-  const auto read = [](std::string_view name) -> std::optional<std::int64_t> {
-    constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
-    const std::int64_t moment = stored::GetLong(name, kNone);
-    return moment == kNone ? std::nullopt : std::optional(moment);
-  };
-  const std::optional<std::int64_t> first = read(key), second = read(copyKey);
-  const std::optional<std::int64_t> later = engine::prefs::LaterCopy(first, second, std::optional(Now()));
-  if (!later) return fallback;
-  if (first != later || second != later) SetMoment(key, copyKey, *later);
-  return *later;
+/// A moment that only moves on, the day's login or the last free spin, is kept twice, as kept_twice.h says; none lies
+/// ahead of now.
+engine::prefs::KeptTwice<std::int64_t> MomentTwice(std::string_view key, std::string_view copyKey) {
+  return {std::string(key), std::string(copyKey), Now, ReadMoment,
+          [](std::string_view name, const std::int64_t& moment) { stored::SetLong(name, moment); }};
 }
+
+const auto kLastDayLogin = MomentTwice(kLastDayLoginKey, kLastDayLoginCopyKey);
+const auto kLastSpinTime = MomentTwice(kLastSpinTimeKey, kLastSpinTimeCopyKey);
+const auto kTotalDayLogin =
+    engine::prefs::WholeNumberTwice(std::string(kTotalDayLoginKey), std::string(kTotalDayLoginCopyKey), MostDaysPlayed);
 
 }  // namespace
 
@@ -203,13 +205,11 @@ void DataManager::SetCountAdsSpinInDay(int value) { engine::prefs::SetInt(kCount
 int DataManager::CountFreeGold() { return engine::prefs::GetInt(kCountFreeGoldKey); }
 void DataManager::SetCountFreeGold(int value) { engine::prefs::SetInt(kCountFreeGoldKey, value); }
 
-int DataManager::totalDayLogin() { return engine::prefs::GetLater(kTotalDayLoginKey, kTotalDayLoginCopyKey); }
-void DataManager::SetTotalDayLogin(int value) {
-  engine::prefs::SetTwice(kTotalDayLoginKey, kTotalDayLoginCopyKey, value);
-}
+int DataManager::totalDayLogin() { return kTotalDayLogin.Get(0); }
+void DataManager::SetTotalDayLogin(int value) { kTotalDayLogin.Set(value); }
 
-std::int64_t DataManager::lastDayLogin() { return LaterMoment(kLastDayLoginKey, kLastDayLoginCopyKey, 0); }
-void DataManager::SetLastDayLogin(std::int64_t value) { SetMoment(kLastDayLoginKey, kLastDayLoginCopyKey, value); }
+std::int64_t DataManager::lastDayLogin() { return kLastDayLogin.Get(0); }
+void DataManager::SetLastDayLogin(std::int64_t value) { kLastDayLogin.Set(value); }
 
 bool DataManager::firstLogin() { return stored::GetFlag(kFirstLoginKey, true); }
 void DataManager::SetFirstLogin(bool value) { stored::SetFlag(kFirstLoginKey, value); }
@@ -222,10 +222,8 @@ void DataManager::SetDailyGiftClaim(bool value) {
 int DataManager::spinSpecialGiftIndex() { return engine::prefs::GetInt(kSpinSpecialGiftIndexKey); }
 void DataManager::SetSpinSpecialGiftIndex(int value) { engine::prefs::SetInt(kSpinSpecialGiftIndexKey, value); }
 
-std::int64_t DataManager::lastSpinTime() {
-  return LaterMoment(kLastSpinTimeKey, kLastSpinTimeCopyKey, Now() - kFreeSpinInterval.milliseconds);
-}
-void DataManager::SetLastSpinTime(std::int64_t value) { SetMoment(kLastSpinTimeKey, kLastSpinTimeCopyKey, value); }
+std::int64_t DataManager::lastSpinTime() { return kLastSpinTime.Get(Now() - kFreeSpinInterval.milliseconds); }
+void DataManager::SetLastSpinTime(std::int64_t value) { kLastSpinTime.Set(value); }
 
 int DataManager::TutorialSpin() { return engine::prefs::GetInt(kTutorialSpinKey); }
 void DataManager::SetTutorialSpin(int value) { engine::prefs::SetInt(kTutorialSpinKey, value); }

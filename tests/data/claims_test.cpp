@@ -45,6 +45,17 @@ class Claims : public DataTest {
     std::filesystem::remove_all(folder);
   }
 
+  /// A new game on a folder emptied, with the same day begun as at the start of each test.
+  void Anew() {
+    prefs::Close();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    prefs::Open(folder);
+    Start();
+    DataManager::SetNewDay();
+    Restart();
+  }
+
   void Restart() {
     engine::Scene::RunFrame();
     prefs::Close();
@@ -74,6 +85,46 @@ TEST_F(Claims, ADamagedMarkKeepsAPaidClaimClosed) {
     EXPECT_EQ(prefs::TakeNotice(), prefs::Notice::EntryReset);
   }
   EXPECT_FALSE(QuestManager::Instance()->HasDailyQuestActive());
+}
+
+// The ledger of claims is kept twice: with one copy of it damaged or lost as well as the marks, and the backup older
+// than the claims, the other copy still holds them. Nothing is paid twice, and the player is told.
+TEST_F(Claims, AClaimStaysClosedWhenTheLedgerIsDamagedToo) {
+  const Mark& unclaimed = kMarks[4];
+  const auto moved = [] {
+    engine::Json ledger = engine::Json::Parse(prefs::GetString("claims_marked"));
+    for (engine::Json& mark : ledger.Find("marks")->items()) {
+      mark.Set("period", engine::Json(mark["period"].AsInteger() - engine::TimeSpan::kDay));
+    }
+    prefs::SetString("claims_marked", ledger.Dump());
+  };
+  const std::pair<const char*, std::function<void()>> ledgerDamages[] = {
+      {"null", [] { prefs::SetString("claims_marked", "null"); }},
+      {"its periods moved", moved},
+      {"gone", [] { prefs::DeleteKey("claims_marked"); }},
+      {"text", [] { prefs::SetString("claims_marked", "{\"marks\": [{\"key\""); }},
+  };
+  const std::pair<const char*, std::function<void(const char*)>> markDamages[] = {
+      {"0", [](const char* key) { prefs::SetInt(key, 0); }},
+      {"gone", [](const char* key) { prefs::DeleteKey(key); }},
+      {"text", [](const char* key) { prefs::SetString(key, "x"); }},
+  };
+  for (const auto& [ledgerDamage, spoilLedger] : ledgerDamages) {
+    for (const auto& [markDamage, spoilMark] : markDamages) {
+      SCOPED_TRACE(fmt::format("the ledger {}, the marks {}", ledgerDamage, markDamage));
+      Anew();
+      for (const Mark& mark : kMarks) {
+        if (&mark != &unclaimed) mark.claim();
+      }
+      engine::Scene::RunFrame();
+      spoilLedger();
+      for (const Mark& mark : kMarks) spoilMark(mark.key);
+      Restart();
+      for (const Mark& mark : kMarks) EXPECT_EQ(mark.isOpen(), &mark == &unclaimed) << mark.key;
+      EXPECT_TRUE(prefs::TakeNotice().has_value()) << "the player is told";
+      while (prefs::TakeNotice()) continue;
+    }
+  }
 }
 
 // The backup's copy of a mark is the one of the start before the claim, which reads unclaimed.

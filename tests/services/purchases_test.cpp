@@ -92,6 +92,9 @@ TEST_F(Purchases, ASubscriptionPaysEachOfItsDaysOnce) {
   EXPECT_THAT(days, ElementsAre(1, 2, 3, 4, 5, 6, 7));
   Buy("weekly_pass");
   EXPECT_EQ(days.back(), 1);
+  for (const auto& [key, value] : prefs::All()) {
+    EXPECT_TRUE(prefs::Reads(key, value)) << "the game wrote " << key << " out of its form";
+  }
 }
 
 TEST_F(Purchases, ASubscriptionKnownOnlyToTheStorePaysFromToday) {
@@ -99,6 +102,18 @@ TEST_F(Purchases, ASubscriptionKnownOnlyToTheStorePaysFromToday) {
   Launch();
   EXPECT_THAT(days, ElementsAre(4));
   EXPECT_FALSE(InappHelper::Instance()->BuySubscription("weekly_pass", "shop", {}));
+}
+
+// Heard of first on its last hours, seven days after its purchase, it has no day left to pay, and what the game keeps
+// of it reads in its forms.
+TEST_F(Purchases, ASubscriptionKnownOnlyToTheStoreOnItsLastDayPaysNothing) {
+  engine::prefs::SetString("standin_owned_quillmar.weekly.pass", "2026-02-23T13:00:00");
+  Launch();
+  Launch();
+  EXPECT_TRUE(days.empty());
+  for (const auto& [key, value] : prefs::All()) {
+    EXPECT_TRUE(prefs::Reads(key, value)) << "the game wrote " << key << " out of its form";
+  }
 }
 
 TEST_F(Purchases, ADailyPackSkipsMissedDaysAndEnds) {
@@ -139,6 +154,86 @@ TEST_F(Purchases, ADailyPackPaysTodayOnceWhateverItsDamagedPaydayComesBackAs) {
   restart();
   Launch(0.5f);
   EXPECT_THAT(days, ElementsAre(1, 2));
+  prefs::Close();
+  std::filesystem::remove_all(folder);
+}
+
+// The payday is kept twice, and the later copy counts; but one that lies after today is damage, not a later payday:
+// the next day's gems are paid all the same, and the player is told.
+TEST_F(Purchases, ADailyPackPaydayAheadOfTodayCostsNoDay) {
+  Launch();
+  Buy("daily_pack");
+  const int today = prefs::GetInt(kPayday);
+  const std::string copy = std::string(kPayday) + "_copy";
+  for (const auto& [key, ahead] : {std::pair{std::string(kPayday), 1}, {copy, 73 * 365}}) {
+    SCOPED_TRACE(key);
+    PassDays(1);
+    prefs::SetInt(key, today + static_cast<int>(days.size()) + ahead);
+    Launch(0.5f);
+    EXPECT_EQ(prefs::GetInt(kPayday), prefs::GetInt(copy));
+  }
+  EXPECT_THAT(days, ElementsAre(1, 2, 3));
+  EXPECT_TRUE(prefs::TakeNotice().has_value()) << "the player is told";
+}
+
+/// Seconds since 1970 of a day of the clock that the tests set.
+std::int64_t Seconds(engine::DateTime moment) { return moment.UnixMilliseconds() / 1000; }
+
+// The pass's entries as the game cannot have written them: dates that do not hold together, a count of days paid
+// beyond what the pass pays, a status that stops a pass with days left. Each is damage: it comes from the backup, or
+// starts again, and the player is told; and the pass pays each of its days once, and all of them.
+TEST_F(Purchases, APassWhoseEntriesDoNotHoldTogetherPaysEachOfItsDaysOnce) {
+  const std::string folder = testing::TempDir() + "quillmar_pass_" + std::to_string(getpid());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto restart = [this, &folder] {
+    engine::Scene::RunFrame();
+    prefs::Close();
+    prefs::Open(folder);
+    Launch(0.5f);
+  };
+  prefs::Open(folder);
+  Launch();
+  Buy("weekly_pass");
+  restart();
+  PassDays(1);
+  restart();  // the second day is paid; the backup of the next start holds it
+  const std::string bought = std::to_string(Seconds(engine::wall_clock::UtcNow()) - 24 * 60 * 60);
+  const std::string tomorrow = std::to_string(Seconds(engine::wall_clock::UtcNow()) + 24 * 60 * 60);
+  const std::string expiry = std::to_string(std::stoll(bought) + 7 * 24 * 60 * 60);
+  struct Damage {
+    std::string key;
+    prefs::Value value;
+  };
+  const std::string dates = "weekly_pass_date", copy = "weekly_pass_date_copy";
+  const Damage damages[] = {
+      {dates, "0,0,0"},
+      {copy, bought + ",0," + bought},
+      {dates, bought + "," + expiry + ",0"},
+      {copy, bought + "," + expiry + "," + tomorrow},
+      {dates, bought + "," + expiry + ",4070908800"},  // 2099
+      {dates, bought + "," + bought + "," + bought},
+      {"weekly_pass_countRcv", -1},
+      {"weekly_pass_countRcv", 7},
+      {"weekly_pass_status", 0},
+      {"weekly_pass_status", 3},
+      {dates + " and its copy", "0,0,0"},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(fmt::format("{} {}", damage.key, prefs::TextOf(damage.value)));
+    const bool both = damage.key.ends_with(" and its copy");
+    for (const std::string& key : both ? std::vector{dates, copy} : std::vector{damage.key}) Put(key, damage.value);
+    restart();
+    EXPECT_THAT(days, ElementsAre(1, 2)) << "nothing more is paid today";
+    const std::string damaged = both ? dates : damage.key;
+    EXPECT_TRUE(prefs::HasKey(damaged + ".broken")) << "the player is told";
+    prefs::DeleteKey(damaged + ".broken");
+  }
+  for (int day = 3; day <= 8; ++day) {
+    PassDays(1);
+    restart();
+  }
+  EXPECT_THAT(days, ElementsAre(1, 2, 3, 4, 5, 6, 7)) << "every day bought is paid";
   prefs::Close();
   std::filesystem::remove_all(folder);
 }

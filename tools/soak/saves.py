@@ -365,7 +365,7 @@ def entry_trials(options, folder):
     tally = TALLIES["entries"]
     trials = [(f"{key.replace('/', '_')}-{kind}", tally.judged(spoil_entry, (key, kind)),
                (folder, before, control, forms, key, kind)) for key, kind in cases]
-    return [("unspoiled", tally.judged(nothing_spoiled), (folder,)), *trials]
+    return [("unspoiled", tally.judged(nothing_spoiled), (folder,)), *trials, *kept_trials(options, folder)]
 
 
 def truncate_store(playtest, folder, share, with_backup):
@@ -962,3 +962,120 @@ def store_trials(options, _):
             ("restore-nearly-full", restore_on_a_nearly_full_disk, ()),
             *((f"long-folder-{length}", long_folder, (length,)) for length in (480, 490, 500))]
     return [(name, TALLIES["store"].judged(function), arguments) for name, function, arguments in trials]
+
+
+# Values kept twice, the weekly pass and the ledger of claims, each damaged where a single check would take the damage
+# for the truth: a pass and a daily pack bought yesterday, and today's gift claimed, so that the backup is a day behind.
+BUY_PASS_AND_PACK = ("until MainMenu/btnGem", "tap MainMenu/btnGem", "until GemSmall/btnBuy", "wait 0.5",
+                     *["drag 640 660 640 160 0.3"] * 3, "wait 2", "tap WeeklyPass/btnBuy",
+                     "until StandInStore/buyButton", "tap StandInStore/buyButton", "until DailyPack/btnBuy",
+                     "tap DailyPack/btnBuy", "until StandInStore/buyButton", "tap StandInStore/buyButton", "wait 1")
+TODAY, TOMORROW = "2026-03-02T09:00:00Z", "2026-03-03T09:00:00Z"
+SECOND, DAY = 1000, 86_400_000
+MOMENTS = {"1970": 0, "tomorrow": 1772528400000, "2099": 4070908800000}
+PAYDAY = "iap_daily_pack_dayrcvpur"
+LEDGER, GIFT_MARK = "claims_marked", "daily_gift_claim"
+
+
+def pass_damages(dates):
+    """The pass's entries as the game cannot have written them, beside its dates as the game wrote them."""
+    bought, expiry, paid = dates.split(",")
+    tomorrow, later = (str(MOMENTS[when] // SECOND) for when in ("tomorrow", "2099"))
+    return {"dates-zero": {"weekly_pass_date": "0,0,0"},
+            "expiry-zero": {"weekly_pass_date": f"{bought},0,{paid}"},
+            "paid-zero": {"weekly_pass_date": f"{bought},{expiry},0"},
+            "paid-tomorrow": {"weekly_pass_date_copy": f"{bought},{expiry},{tomorrow}"},
+            "paid-2099": {"weekly_pass_date": f"{bought},{expiry},{later}"},
+            "both-dates-zero": {"weekly_pass_date": "0,0,0", "weekly_pass_date_copy": "0,0,0"},
+            "count-minus-one": {"weekly_pass_countRcv": -1},
+            "count-seven": {"weekly_pass_countRcv": 7},
+            "status-zero": {"weekly_pass_status": 0}}
+
+
+def twice_damages(payday):
+    """One copy of a value kept twice set ahead of what the game can have written by now."""
+    return {"payday-tomorrow": {PAYDAY: payday + 1}, "payday-copy-highest": {f"{PAYDAY}_copy": 2**31 - 1},
+            "login-tomorrow": {"last_day_login": str(MOMENTS["tomorrow"])},
+            "login-1970": {"last_day_login_copy": str(MOMENTS["1970"])},
+            "login-copy-2099": {"last_day_login_copy": str(MOMENTS["2099"])},
+            "days-highest": {"total_day_login": 2**31 - 1},
+            "spin-tomorrow": {"last_spin_time": str(MOMENTS["tomorrow"])}}
+
+
+def moved_ledger(text):
+    ledger = json.loads(text)
+    for mark in ledger["marks"]:
+        mark["period"] -= DAY
+    return json.dumps(ledger)
+
+
+def ledger_damages(ledger):
+    """The ledger of claims and the day's gift's mark, both damaged."""
+    ledgers = {"null": "null", "moved": moved_ledger(ledger), "gone": None, "text": '{"marks": [{"key"'}
+    marks = {"zero": 0, "gone": None, "text": "x"}
+    return {f"ledger-{how}-mark-{mark}": {LEDGER: damage, GIFT_MARK: value}
+            for how, damage in ledgers.items() for mark, value in marks.items()}
+
+
+def bought_and_claimed(playtest, folder):
+    with Game(playtest, folder, profile=OWNER, now=YESTERDAY) as game:
+        game.do(*BUY_PASS_AND_PACK)
+    last_run(playtest, folder)
+
+
+def two_starts(playtest, folder):
+    """A start today, with a look at the day's gift, and one tomorrow. Gives their states and whether the player was
+    told of damage at the first."""
+    with Game(playtest, folder, now=TODAY) as game:
+        watched = Watched(game)
+        today = watched.do("until MainMenu/btnChest", "wait 3", "tap MainMenu/btnChest", "wait 2")
+    with Game(playtest, folder, now=TOMORROW) as game:
+        tomorrow = game.do("wait 3")
+    return today, tomorrow, watched.told
+
+
+def spoil_all(path, entries):
+    with contextlib.closing(sqlite3.connect(path)) as store, store:
+        for key, value in entries.items():
+            if value is None:
+                store.execute("DELETE FROM prefs WHERE key = ?", (key,))
+            else:
+                store.execute("INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)", (key, value))
+
+
+def spoil_kept(playtest, folder, original, control, entries):
+    """The entries spoiled together: nothing is paid twice today, no day bought is lost tomorrow, and the player is
+    told. Every fault of the trial is named, for the figures."""
+    copy_saves(original, folder)
+    spoil_all(folder / "data/prefs.db", entries)
+    today, tomorrow, was_told = two_starts(playtest, folder)
+    faults = {}
+    if not was_told:
+        faults["silent"] = f"{sorted(entries)} spoiled with no word to the player"
+    for name in ("gold", "gem"):
+        if today["resources"][name] > control[0]["resources"][name]:
+            faults["paid twice"] = f"{today['resources'][name]} {name} today, {control[0]['resources'][name]} without"
+        if tomorrow["resources"][name] < control[1]["resources"][name]:
+            faults["lost"] = f"{tomorrow['resources'][name]} {name} tomorrow, {control[1]['resources'][name]} without"
+    if today["prefs"].get(GIFT_MARK) != 1:
+        faults["paid twice"] = "the day's gift opened again"
+    demand(not faults, " and ".join(sorted(faults)), "; ".join(faults.values()))
+
+
+def kept_trials(options, folder):
+    """The damage of values kept twice, of the weekly pass and of the ledger of claims with a claim's mark."""
+    playtest, original = options.playtest, folder / "kept"
+    bought_and_claimed(playtest, original)
+    store = original / "data/prefs.db"
+    damages = {**pass_damages(stored_value(store, "weekly_pass_date")), **twice_damages(stored_value(store, PAYDAY)),
+               **ledger_damages(stored_value(store, LEDGER))}
+    copy_saves(original, folder / "kept-control")
+    today, tomorrow, _ = two_starts(playtest, folder / "kept-control")
+    shutil.rmtree(folder / "kept-control")
+    demand(tomorrow["resources"]["gem"] > today["resources"]["gem"], "setup", "the pass did not pay the next day")
+    if options.keys:
+        damages = {name: entries for name, entries in damages.items()
+                   if any(fnmatch.fnmatchcase(key, pattern) for key in entries for pattern in options.keys)}
+    tally = TALLIES["entries"]
+    return [(f"kept-{name}", tally.judged(spoil_kept, (name.split("-")[0], name)), (original, (today, tomorrow), entries))
+            for name, entries in damages.items()]

@@ -20,6 +20,15 @@ struct Matching {
   std::function<bool(std::string_view)> matches;
   Form form;
   std::string sample;
+  /// Makes the form of each key, when it depends on the key; each is made once and kept.
+  std::function<Form(const std::string&)> formOf;
+  mutable std::map<std::string, Form, std::less<>> made;
+
+  const Form& FormOf(std::string_view key) const {
+    if (!formOf) return form;
+    if (const auto found = made.find(key); found != made.end()) return found->second;
+    return made.emplace(std::string(key), formOf(std::string(key))).first->second;
+  }
 };
 
 struct Forms {
@@ -152,7 +161,15 @@ bool DeclareMatching(std::function<bool(std::string_view key)> matches, Form for
       DeclaredTwice("the entries such as \"" + sample + "\" and \"" + declared.sample + "\"");
     }
   }
-  TheForms().byMatch.push_back({std::move(matches), std::move(form), std::move(sample)});
+  TheForms().byMatch.push_back({std::move(matches), std::move(form), std::move(sample), {}, {}});
+  return true;
+}
+
+bool DeclareMatching(std::function<bool(std::string_view key)> matches,
+                     std::function<Form(const std::string& key)> formOf, std::string sample) {
+  Form sampleForm = formOf(sample);
+  DeclareMatching(std::move(matches), std::move(sampleForm), std::move(sample));
+  TheForms().byMatch.back().formOf = std::move(formOf);
   return true;
 }
 
@@ -175,7 +192,7 @@ const Form* FormOf(std::string_view key, bool named) {
   }
   if (longest) return longest;
   for (const Matching& matching : forms.byMatch) {
-    if (matching.matches(key)) return &matching.form;
+    if (matching.matches(key)) return &matching.FormOf(key);
   }
   if (named) {
     for (const auto& [name, form] : forms.byName) {

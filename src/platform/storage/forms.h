@@ -79,6 +79,10 @@ bool DeclarePrefix(std::string prefix, Form form);
 /// is one such key, for those that list the declared forms. A matcher that accepts the sample of one declared before,
 /// or whose sample that one accepts, declares the same entries again, and throws std::logic_error.
 bool DeclareMatching(std::function<bool(std::string_view key)> matches, Form form, std::string sample);
+/// The same for entries whose form depends on the entry's key, such as the range of one entry of a record that its
+/// other entries set: `formOf` makes the form of each such key, once.
+bool DeclareMatching(std::function<bool(std::string_view key)> matches,
+                     std::function<Form(const std::string& key)> formOf, std::string sample);
 /// For an entry whose name can only be known once the settings are read.
 bool Declare(std::function<std::string()> name, Form form);
 

@@ -1,7 +1,9 @@
 #include "platform/storage/kept_twice.h"
 
+#include <utility>
 #include <variant>
 
+#include "platform/core/log.h"
 #include "platform/storage/prefs.h"
 
 namespace engine::prefs {
@@ -17,17 +19,14 @@ std::optional<int> WholeNumberAt(std::string_view key) {
 
 }  // namespace
 
-int GetLater(std::string_view key, std::string_view copyKey, int fallback, std::optional<int> limit) {
-  const std::optional<int> first = WholeNumberAt(key), second = WholeNumberAt(copyKey);
-  const std::optional<int> later = LaterCopy(first, second, limit);
-  if (!later) return fallback;
-  if (first != later || second != later) SetTwice(key, copyKey, *later);
-  return *later;
+void ToldCopiesDiffered(std::string_view key) {
+  LogWarning("The two copies of the saved entry \"{}\" differed; the one the game can have written last counts", key);
+  Report(Notice::EntryRestored);
 }
 
-void SetTwice(std::string_view key, std::string_view copyKey, int value) {
-  SetInt(key, value);
-  SetInt(copyKey, value);
+KeptTwice<int> WholeNumberTwice(std::string key, std::string copyKey, std::function<int()> latest) {
+  return {std::move(key), std::move(copyKey), std::move(latest), WholeNumberAt,
+          [](std::string_view name, const int& value) { SetInt(name, value); }};
 }
 
 }  // namespace engine::prefs

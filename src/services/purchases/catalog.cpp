@@ -1,16 +1,33 @@
 #include "services/purchases/catalog.h"
 
 #include "platform/core/log.h"
-#include "platform/storage/kept_twice.h"
 #include "platform/storage/prefs.h"
 #include "platform/text/strings.h"
+#include "services/device/game_helper.h"
 #include "services/values.h"
 
 namespace vormeg::sdk {
 namespace {
 
-/// The days of a daily pack and the mark of a first purchase; all whole numbers.
-const bool kFormsDeclared = engine::prefs::DeclarePrefix("iap_", engine::prefs::WholeNumber());
+/// Today's day number by the device's clock.
+int Today() { return DayNumber(engine::DateTime::FromUnixMilliseconds(GameHelper::CurrentTimeMilisReal())); }
+
+/// A daily pack's day of purchase and last payday: none yet, or a day since the game's release and not after
+/// tomorrow, as the server that dates them may run a little ahead of the device.
+bool IsPackDay(int day) {
+  return day == 0 || (day >= DayNumber(engine::prefs::FirstReleaseDay()) && day <= Today() + 1);
+}
+
+/// The days of a daily pack, and the count of its payments.
+const bool kFormsDeclared = engine::prefs::DeclareMatching(
+    [](std::string_view key) { return key.starts_with("iap_"); },
+    [](const std::string& key) {
+      const bool isDay = key.ends_with("_daypur") || key.ends_with("_dayrcvpur") || key.ends_with("_dayrcvpur_copy");
+      if (!isDay) return engine::prefs::Count();
+      return engine::prefs::Form{engine::prefs::Form::Kind::kWholeNumber,
+                                 [](const engine::prefs::Value& value) { return IsPackDay(std::get<int>(value)); }};
+    },
+    "iap_sample");
 
 using engine::Json;
 
@@ -51,7 +68,7 @@ PkgObject ReadPackage(const Json& object, int type) {
   if (pkg.IsDailyPack()) {
     pkg.countRcvDaily = engine::prefs::GetInt(pkg.DailyKey("_dayrcv"));
     pkg.dayPurchased = engine::prefs::GetInt(pkg.DailyKey("_daypur"));
-    pkg.dayRcvFakeSub = engine::prefs::GetLater(pkg.DailyKey("_dayrcvpur"), pkg.DailyKey("_dayrcvpur_copy"));
+    pkg.dayRcvFakeSub = pkg.LastPayday().Get(0);
   }
   if (object.Find("mem_price")) pkg.memPrice = ToInt(object["mem_price"]);
   if (pkg.memPrice == 1) pkg.price = engine::prefs::GetString(pkg.sku, pkg.price);
@@ -99,6 +116,12 @@ const InappRcvItemsObject* InappRcvObject::getEquipment(std::string_view key) {
   }
   const auto found = dicEquipments.find(key);
   return key.empty() || found == dicEquipments.end() ? nullptr : &found->second;
+}
+
+engine::prefs::KeptTwice<int> PkgObject::LastPayday() const {
+  // The day is paid by the server's date, which may run a little ahead of the device's: a payday beyond today by the
+  // device reads as damage only beside one that is not.
+  return engine::prefs::WholeNumberTwice(DailyKey("_dayrcvpur"), DailyKey("_dayrcvpur_copy"), Today);
 }
 
 PkgObject* InappCountryOb::WithId(std::string_view id) const { return Lookup(listWithId, id); }

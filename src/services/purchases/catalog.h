@@ -8,6 +8,7 @@
 
 #include "foundation/sdk.h"
 #include "platform/core/json.h"
+#include "platform/storage/kept_twice.h"
 
 namespace vormeg::sdk {
 
@@ -42,6 +43,8 @@ struct PkgObject {
   bool IsDailyPack() const { return typeInapp == kConsumable && periodSub > 0; }
   /// The preference that holds a piece of a daily pack's state.
   std::string DailyKey(std::string_view suffix) const { return "iap_" + id + std::string(suffix); }
+  /// The day number of the last day a daily pack paid, kept twice: never after today.
+  engine::prefs::KeptTwice<int> LastPayday() const;
 
   std::string id;   ///< The game's name for it.
   std::string sku;  ///< The store's.

@@ -25,7 +25,7 @@ void Save(const PkgObject& pkg) {
   engine::prefs::SetInt(pkg.DailyKey("_daypur"), pkg.dayPurchased);
   engine::prefs::SetInt(pkg.DailyKey("_dayrcv"), pkg.countRcvDaily);
   // The last day paid only moves on, and is kept twice: a copy back from an older backup must not pay that day again.
-  engine::prefs::SetTwice(pkg.DailyKey("_dayrcvpur"), pkg.DailyKey("_dayrcvpur_copy"), pkg.dayRcvFakeSub);
+  pkg.LastPayday().Set(pkg.dayRcvFakeSub);
 }
 
 void PayIfDue(PkgObject& pkg, int today) {

@@ -28,6 +28,8 @@ struct SubResultOb {
   std::int64_t purchaseDate, purchaseExpire, dayDailyRcv;
   /// The count of days paid, kept when the dates of the record were lost and it started again.
   std::optional<int> paidBeforeLoss;
+  /// An entry of the record did not read at load, and was mended.
+  bool mended = false;
 };
 
 /// Announces each subscription's reward once a UTC day, through InappHelper::SubCallback.
