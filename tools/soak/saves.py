@@ -442,12 +442,13 @@ exit $status
 
 
 def fill_up(game, folder):
-    """Fills the small disk that only the running game sees."""
+    """Fills the small disk that only the running game sees, and gives the file that fills it."""
     filler = Path(f"/proc/{game.process.pid}/root") / (folder / "data/filler").relative_to("/")
     with contextlib.suppress(OSError), filler.open("wb") as block:
         while True:
             block.write(b"x" * 65536)
             block.flush()
+    return filler
 
 
 def full_disk(playtest, folder):
@@ -457,7 +458,7 @@ def full_disk(playtest, folder):
     saved_twice(playtest, folder)
     with Game(playtest, folder, launcher=small_disk(playtest, folder, "8m")) as game:
         game.do("wait 1")
-        fill_up(game, folder)
+        filler = fill_up(game, folder)
         states = [game.do("wait 1")]
         for battle in ("3", "survival"):  # each leaves rewards and counters to be saved
             states.append(game.do(f"battle {battle}", "autoplay 3600"))
