@@ -48,7 +48,7 @@ SAMPLE = (("campaign0", "empty"), ("u_units_data", "empty"), ("u_units_data", "l
           ("level_unit_miner", "record"), ("campaign0", "text"), ("completed_third_tutorial", "word"),
           ("is_migration_level_and_unlock_mode", "wide"), ("daily_gift_claim", "fraction"),
           ("game_res_gold", "minus-one"), ("game_res_lv_normal", "zero"), ("level_unit_miner", "highest"),
-          ("campaign0", "null"), ("campaign0", "off-range"), ("last_spin_time", "2099"),
+          ("claims_marked", "null"), ("campaign0", "null"), ("campaign0", "off-range"), ("last_spin_time", "2099"),
           ("last_day_login", "tomorrow"), ("recharging_energy_start_time", "1970"))
 # What a player would miss beyond the balances and levels: a damaged one that is left as it was reads as something else.
 MISSED = ("campaign", "u_units_data", "last_day_login", "last_spin_time", "total_day_login", "daily_", "weekly_",
