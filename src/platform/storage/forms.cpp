@@ -127,7 +127,8 @@ bool InPlayTime(DateTime moment, TimeSpan reachBack) {
   if (const auto mark = All().find(kFirstStartKey); mark != All().end()) {
     if (const std::optional<DateTime> firstStart = StoredFirstStart(mark->second)) earliest = *firstStart;
   }
-  return moment >= earliest - reachBack && moment <= wall_clock::UtcNow() + kClockSlack;
+  // The slack holds on both sides: a clock set back after the first start has the game write moments before it.
+  return moment >= earliest - kClockSlack - reachBack && moment <= wall_clock::UtcNow() + kClockSlack;
 }
 
 void MarkFirstStart() {

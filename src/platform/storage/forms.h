@@ -50,16 +50,16 @@ Form Text(std::function<bool(std::string_view text)> shape);
 /// Any text at all, the empty one too: for entries that hold whatever they were last given.
 Form AnyText();
 
-/// How far ahead of the wall clock a saved moment may lie and still be one the game wrote: a clock set back since, or
-/// a time the game took from a server whose clock runs ahead of the device's.
+/// How far ahead of the wall clock, or before the first start, a saved moment may lie and still be one the game wrote:
+/// a clock set back since, or a time the game took from a server whose clock runs ahead of the device's.
 inline constexpr TimeSpan kClockSlack = TimeSpan::FromMilliseconds(TimeSpan::kDay);
 /// No save of the game can hold a moment before this day, its first release: the floor for a store of an earlier
 /// build, which has no mark of its first start.
 DateTime FirstReleaseDay();
-/// Whether the game can have written the moment: not before its first start on this data folder (or, without that
-/// mark, its first release day), nor more than kClockSlack ahead of the wall clock. `reachBack` is for a moment the
-/// game works out rather than reads off the clock, such as the Monday that began the week: it may lie that much
-/// before the first start.
+/// Whether the game can have written the moment: not more than kClockSlack before its first start on this data folder
+/// (or, without that mark, its first release day), nor more than kClockSlack ahead of the wall clock. `reachBack` is
+/// for a moment the game works out rather than reads off the clock, such as the Monday that began the week: it may lie
+/// that much before the first start.
 bool InPlayTime(DateTime moment, TimeSpan reachBack = {});
 /// The entry that keeps the moment of the game's first start on this data folder.
 inline constexpr std::string_view kFirstStartKey = "store_first_start";

@@ -55,9 +55,10 @@ TEST(Forms, AMomentReadsOnlyBetweenTheFirstStartAndTheClock) {
   const std::vector<Case> cases{
       {DateTime(1970, 1, 1), false, false},
       {DateTime(), false, false},
-      {DateTime(2024, 12, 31, 23, 59, 59), false, false},
+      {prefs::FirstReleaseDay() - prefs::kClockSlack - TimeSpan::FromSeconds(1), false, false},
       {prefs::FirstReleaseDay(), true, false},
-      {firstStart.AddSeconds(-1), true, false},
+      {firstStart - prefs::kClockSlack - TimeSpan::FromSeconds(1), true, false},
+      {firstStart - prefs::kClockSlack, true, true},
       {firstStart, true, true},
       {kNow, true, true},
       {kNow + prefs::kClockSlack, true, true},  // a clock set back a little since, or a server's
@@ -68,8 +69,8 @@ TEST(Forms, AMomentReadsOnlyBetweenTheFirstStartAndTheClock) {
   prefs::SetString(prefs::kFirstStartKey, std::to_string(firstStart.UnixMilliseconds()));
   for (const Case& each : cases) EXPECT_EQ(prefs::InPlayTime(each.moment), each.withMark) << each.moment.ToString();
   // A moment worked out before now, as the Monday that began the week, may lie that much before the first start.
-  EXPECT_TRUE(prefs::InPlayTime(firstStart.AddDays(-6), TimeSpan::FromDays(7)));
-  EXPECT_FALSE(prefs::InPlayTime(firstStart.AddDays(-8), TimeSpan::FromDays(7)));
+  EXPECT_TRUE(prefs::InPlayTime(firstStart.AddDays(-7), TimeSpan::FromDays(7)));
+  EXPECT_FALSE(prefs::InPlayTime(firstStart.AddDays(-9), TimeSpan::FromDays(7)));
   EXPECT_FALSE(prefs::InPlayTime(kNow.AddDays(2), TimeSpan::FromDays(7)));
   // A mark that is itself out of its range is no mark: the release day is the floor.
   for (const DateTime wrong : {DateTime(1970, 1, 2), DateTime(2099, 1, 1)}) {
@@ -81,6 +82,19 @@ TEST(Forms, AMomentReadsOnlyBetweenTheFirstStartAndTheClock) {
   prefs::DeleteAll();
 }
 
+// A clock set back after the first start, as when its time zone was wrong that day, has the game write moments
+// before the mark: those it writes now read, as one set back since reads ahead of the clock; one further back does not.
+TEST(Forms, AMomentWrittenAfterTheClockWasSetBackReads) {
+  wall_clock::Set(kNow);
+  prefs::Close();
+  prefs::SetString(prefs::kFirstStartKey, std::to_string(kNow.UnixMilliseconds()));
+  wall_clock::Set(kNow.AddHours(-13));
+  EXPECT_TRUE(prefs::InPlayTime(wall_clock::UtcNow()));
+  EXPECT_TRUE(prefs::InPlayTime(kNow - prefs::kClockSlack));
+  EXPECT_FALSE(prefs::InPlayTime(kNow - prefs::kClockSlack - TimeSpan::FromSeconds(1)));
+  prefs::DeleteAll();
+}
+
 // Only a new game is marked; a store of an earlier build, which holds entries, keeps the release day as its floor.
 TEST(Forms, OnlyANewGameMarksItsFirstStart) {
   wall_clock::Set(kNow.AddSeconds(0.75));
@@ -88,7 +102,7 @@ TEST(Forms, OnlyANewGameMarksItsFirstStart) {
   prefs::MarkFirstStart();
   // A moment written in this same second, read back in whole seconds, still reads.
   EXPECT_TRUE(prefs::InPlayTime(kNow));
-  EXPECT_FALSE(prefs::InPlayTime(kNow.AddSeconds(-1)));
+  EXPECT_FALSE(prefs::InPlayTime(kNow - prefs::kClockSlack - TimeSpan::FromSeconds(1)));
   prefs::Open(data_folder::Path());
   wall_clock::Advance(60);
   prefs::MarkFirstStart();
