@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -23,6 +22,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/prefs_file.h"
 #include "platform/storage/store_causes.h"
+#include "platform/storage/store_files.h"
 #include "platform/storage/store_notices.h"
 #include "platform/text/format.h"
 #include "platform/text/wall_clock.h"
@@ -84,25 +84,6 @@ void Forget() {
   lasting::Close();
 }
 
-/// The files of the store in its folder. Their names are short, so that a long folder's path leaves them room.
-struct Places {
-  explicit Places(const std::string& folder)
-      : folder(folder),
-        store(folder + "/prefs.db"),
-        backup(folder + "/prefs.backup.db"),
-        older(folder + "/prefs.backup-1.db"),
-        staged(folder + "/prefs.restoring") {}
-
-  /// The generations of the backup, the newest first.
-  std::array<const std::string*, 2> Generations() const { return {&backup, &older}; }
-
-  std::string folder, store, backup, older;
-  std::string staged;  ///< Where a backup is copied before it takes the store's place.
-};
-
-/// The longest name that the store gives a file in its folder, with the separator: the backup's draft.
-constexpr std::size_t kLongestName = std::char_traits<char>::length("/prefs.backup-1.db.draft");
-
 /// What the next backup takes in place of this store's entries that are out of their forms: the last backup's copy
 /// when that is in its form, or else nothing. A value out of its form never reaches the backup.
 Amendments Amend(const Entries& entries, const Entries& backup) {
@@ -136,33 +117,6 @@ const T* Find(std::string_view key) {
   return std::get_if<T>(&entry->second);
 }
 
-/// The files that a store's journal and shared memory are kept in beside it; set aside with it.
-constexpr std::array kBesideAStore{"-wal", "-shm", ""};
-
-/// Moves a damaged store and its journal to a name that is not yet taken; also a folder or other thing in its place.
-/// Gives that name.
-std::string SetAside(const std::string& path) {
-  std::error_code ignored;
-  int number = 1;
-  while (std::filesystem::exists(fmt::format("{}.damaged-{}", path, number), ignored)) ++number;
-  const std::string aside = fmt::format("{}.damaged-{}", path, number);
-  for (const char* suffix : kBesideAStore) {
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path + suffix, ignored))) continue;
-    std::filesystem::rename(path + suffix, aside + suffix);
-  }
-  return aside;
-}
-
-/// Puts what was set aside at `aside` back in the place of the store at `path`, whose files are deleted.
-void PutBack(const std::string& aside, const std::string& path) {
-  std::error_code ignored;
-  for (const char* suffix : {"-wal", "-shm", "-journal", ""}) std::filesystem::remove(path + suffix, ignored);
-  for (const char* suffix : kBesideAStore) {
-    if (!std::filesystem::exists(std::filesystem::symlink_status(aside + suffix, ignored))) continue;
-    std::filesystem::rename(aside + suffix, path + suffix);
-  }
-}
-
 /// Opens the store at `path` into the store in memory; the error when it cannot be used. With `expected`, a blank file
 /// counts as damaged.
 std::optional<StoreError> Load(const std::string& path, bool expected) {
@@ -181,39 +135,6 @@ std::optional<StoreError> Load(const std::string& path, bool expected) {
     store.entries.clear();
     return StoreError(error.what(), kOther);
   }
-}
-
-struct Backup {
-  Entries entries;
-  /// Why it does not read; none when it does.
-  std::optional<Cause> cause;
-  /// The generation that was read.
-  std::string path;
-};
-
-/// Whether the backup cannot be read now for a cause that refuses: it is whole as far as anyone can tell.
-bool Withheld(const Backup& backup) { return backup.cause && RowOf(*backup.cause).atStart == AtStart::kKeepAndRefuse; }
-
-/// The entries of one generation of the backup. The file is left as it is.
-Backup ReadBackup(const std::string& folder, const std::string& backup) {
-  if (const std::optional<StoreError> absent = CauseOfLook(folder, backup, Use::kRead)) {
-    return {{}, absent->cause, backup};
-  }
-  try {
-    return {PrefsFile(backup, PrefsFile::Access::kReadOnly).ReadAll(), std::nullopt, backup};
-  } catch (const StoreError& error) {
-    LogWarning("the backup cannot be read: {}", error.what());
-    return {{}, error.cause, backup};
-  }
-}
-
-/// The newest generation of the backup that reads. The older is asked only when the newest is missing or damaged: one
-/// that cannot be read for a cause that refuses is whole, and never gives way to an older one.
-Backup ReadBackups(const Places& places) {
-  Backup newest = ReadBackup(places.folder, places.backup);
-  if (!newest.cause || Withheld(newest)) return newest;
-  Backup older = ReadBackup(places.folder, places.older);
-  return older.cause ? newest : older;
 }
 
 /// How the store of this start came to be.
@@ -246,16 +167,6 @@ Look LookAt(const Places& places) {
     look.trouble = StoreError(fmt::format("the saved game {} has lost all its entries", places.store), kDamaged);
   }
   return look;
-}
-
-/// Copies a generation of the backup to `staged`, beside the store. A copy that fails throws StoreError with its cause,
-/// having moved nothing.
-void Stage(const std::string& generation, const std::string& staged) {
-  try {
-    files::Write(staged, files::Read(generation));
-  } catch (const files::Error& error) {
-    throw StoreError(error.what(), CauseOfFailure(SQLITE_IOERR, error.error, staged));
-  }
 }
 
 /// Puts the newest generation of the backup that loads in the place of the store, which is set aside, and true when
