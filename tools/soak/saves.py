@@ -328,7 +328,9 @@ def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
     demand(not richer or in_range, "paid twice", f"more {richer} than without the damage")
     # What did not read is never what the backup keeps: it holds the good copy it had, or none.
     if f"{key}.broken" in broken or key in last["damaged"]:
-        demand(stored_value(folder / "data/prefs.backup.db", key) != garbage, "backup took damage",
+        kept = stored_value(folder / "data/prefs.backup.db", key)
+        # The same value of another kind (0.0 for 0) is what the game wrote since, not the damage.
+        demand(not (type(kept) is type(garbage) and kept == garbage), "backup took damage",
                f"{key} {brief(garbage)} was copied into the backup")
     after = progress(first)
     # A pass whose last payday is unreadable pays today again, so a balance may grow.
