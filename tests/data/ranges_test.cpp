@@ -5,6 +5,7 @@
 #include "data/campaign/campaign_data.h"
 #include "data/data_manager.h"
 #include "data/storage/stored.h"
+#include "data/tournament/temp.h"
 #include "data_test.h"
 #include "foundation/prefs/game_res.h"
 #include "platform/storage/data_folder.h"
@@ -62,7 +63,8 @@ TEST_F(Ranges, EachEntryReadsOnlyWhatTheGameCanWrite) {
         R"([{"unitType":1,"level":3,"equipments":[{"unlockedIndexes":[-1]}]}])"}},
       {"claims_marked", {}, {"null"}},
       {"reduvazAvoza_units", {R"({"units":[]})"}, {"null"}},
-      {"tournament_opponent", {"null"}, {}},  // an opponent that is none, as the game writes it
+      // No opponent is no entry, so null is none that the game writes.
+      {"tournament_opponent", {R"({"userId":"u1","name":"Mira","tournamentScore":1200})"}, {"null"}},
   };
   for (const Case& each : cases) {
     ASSERT_TRUE(prefs::FormOf(each.key)) << each.key;
@@ -73,6 +75,19 @@ TEST_F(Ranges, EachEntryReadsOnlyWhatTheGameCanWrite) {
       EXPECT_FALSE(prefs::Reads(each.key, value)) << each.key << " = " << prefs::TextOf(value);
     }
   }
+}
+
+// The cached opponent is kept while there is one, and none leaves no entry, rather than a null that reads as a record.
+TEST_F(Ranges, NoCachedOpponentIsNoEntry) {
+  UserInfo opponent;
+  opponent.userId = "u1";
+  opponent.name = "Mira";
+  Temp::SetCachedOpponentRanking(opponent);
+  ASSERT_TRUE(Temp::cachedOpponentRanking());
+  EXPECT_EQ(Temp::cachedOpponentRanking()->name, "Mira");
+  Temp::SetCachedOpponentRanking(std::nullopt);
+  EXPECT_FALSE(prefs::HasKey("tournament_opponent"));
+  EXPECT_FALSE(Temp::cachedOpponentRanking());
 }
 
 // Gold of -1 once showed as 0 and a level of 0 put the campaign back to its start; now both come from the backup.

@@ -30,7 +30,7 @@ const bool kFormsDeclared =
                              return engine::ParseEnum<Temp::TournamentGameStatus>(name).has_value();
                            }));
 const bool kDeclared = stored::DeclareTime(std::string(kLastTimeCachedScoreKey)) &&
-                       stored::DeclareRecord<std::optional<UserInfo>>(std::string(kOpponentKey));
+                       stored::DeclareRecord<UserInfo>(std::string(kOpponentKey));
 }  // namespace
 
 TournamentRankingData::TournamentRankingTier Temp::GetTier(int score) { return TournamentRankingData::GetTier(score); }
@@ -59,11 +59,10 @@ void Temp::SetRevengeMatchId(int value) { engine::prefs::SetInt(kRevengeMatchIdK
 int Temp::Streak() { return engine::prefs::GetInt(kStreakKey); }
 void Temp::SetStreak(int value) { engine::prefs::SetInt(kStreakKey, std::min(value, MAX_STREAK)); }
 
-std::optional<UserInfo> Temp::cachedOpponentRanking() {
-  return stored::GetRecord<std::optional<UserInfo>>(kOpponentKey).value_or(std::nullopt);
-}
+std::optional<UserInfo> Temp::cachedOpponentRanking() { return stored::GetRecord<UserInfo>(kOpponentKey); }
 void Temp::SetCachedOpponentRanking(const std::optional<UserInfo>& opponent) {
-  stored::SetRecord(kOpponentKey, opponent);
+  if (!opponent) return engine::prefs::DeleteKey(kOpponentKey);  // no opponent is no entry
+  stored::SetRecord(kOpponentKey, *opponent);
 }
 
 Temp::TournamentGameStatus Temp::GameStatus() {
