@@ -53,6 +53,9 @@ SAMPLE = (("campaign0", "empty"), ("u_units_data", "empty"), ("u_units_data", "l
 # What a player would miss beyond the balances and levels: a damaged one that is left as it was reads as something else.
 MISSED = ("campaign", "u_units_data", "last_day_login", "last_spin_time", "total_day_login", "daily_", "weekly_",
           "is_unlocked_feature_", "tournament", "rewards_owed", "spin_prize_owed", "ReduvazAvoza")
+# Entries whose value the game itself writes for "not known yet" (the device may answer so), and then asks the device for
+# again: that value is no damage, and the answer that follows is no silent change.
+ASKED_AGAIN = {"key_ads_identify": ""}
 NOBODY = 65534
 # What the popup on leaving says of a store that another program holds.
 HELD = "Another program is using your saved game"
@@ -306,7 +309,9 @@ def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
     elif not (kind in WHOLE or kind == "digits" and forms.get(key) == "text"):  # a number the game may mean and act on
         demand(not was_told, "told of nothing", "the player was told of damage that nobody kept")
         now, then = last["prefs"].get(key), control["prefs"].get(key)
-        demand(now in (as_read(garbage), then), "silent change", f"{key} became {brief(now)}, with no word")
+        asked_again = ASKED_AGAIN.get(key) == garbage  # the game's own "not known yet", which it asks for anew
+        demand(now in (as_read(garbage), then) or asked_again, "silent change",
+               f"{key} became {brief(now)}, with no word")
         # Left as it was is fine for an entry that can mean it; not for progress, nor for a number's place.
         form = last["forms"].get(key)  # as declared beside this entry: a rule may depend on other entries
         number = form in ("wholenumber", "fraction")
@@ -328,9 +333,9 @@ def spoil_entry(playtest, folder, original, before, control, forms, key, kind):
     demand(not richer or in_range, "paid twice", f"more {richer} than without the damage")
     # What did not read is never what the backup keeps: it holds the good copy it had, or none.
     if f"{key}.broken" in broken or key in last["damaged"]:
-        kept = stored_value(folder / "data/prefs.backup.db", key)
+        backed_up = stored_value(folder / "data/prefs.backup.db", key)
         # The same value of another kind (0.0 for 0) is what the game wrote since, not the damage.
-        demand(not (type(kept) is type(garbage) and kept == garbage), "backup took damage",
+        demand(not (type(backed_up) is type(garbage) and backed_up == garbage), "backup took damage",
                f"{key} {brief(garbage)} was copied into the backup")
     after = progress(first)
     # A pass whose last payday is unreadable pays today again, so a balance may grow.
