@@ -32,14 +32,7 @@ const Mark kMarks[] = {
 /// Starts on a folder of its own, whose store holds a backup from a start before any claim.
 class Claims : public DataTest {
  protected:
-  Claims() : folder(testing::TempDir() + "quillmar_claims_" + std::to_string(getpid())) {
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    prefs::Open(folder);
-    Start();
-    DataManager::SetNewDay();
-    Restart();
-  }
+  Claims() : folder(testing::TempDir() + "quillmar_claims_" + std::to_string(getpid())) { Anew(); }
   ~Claims() override {
     prefs::Close();
     std::filesystem::remove_all(folder);

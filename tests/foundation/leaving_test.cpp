@@ -14,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "platform/window/leaving.h"
 #include "support/log_capture.h"
+#include "support/other_program.h"
 
 namespace GamePlugins {
 namespace {
@@ -23,20 +24,7 @@ using engine::prefs::Notice;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// Another program's write transaction on the store, for as long as it lives.
-class OutsideWriter {
- public:
-  OutsideWriter() {
-    EXPECT_EQ(sqlite3_open(engine::data_folder::PathOf("prefs.db").c_str(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  }
-  OutsideWriter(const OutsideWriter&) = delete;
-  OutsideWriter& operator=(const OutsideWriter&) = delete;
-  ~OutsideWriter() { sqlite3_close_v2(database); }
-
- private:
-  sqlite3* database = nullptr;
-};
+using testing_support::OtherProgram;
 
 /// The game with 10 gold saved, and 20 in play that another program keeps from being saved.
 class Leaving : public testing::Test {
@@ -46,7 +34,7 @@ class Leaving : public testing::Test {
     engine::prefs::SetInt("gold", 10);
     engine::Prefab::Load("Managers/Foundation").Instantiate();
     Scene::RunFrame();
-    writer.emplace();
+    writer.emplace(engine::data_folder::PathOf("prefs.db"));
     engine::prefs::SetInt("gold", 20);
     Scene::RunFor(1);
   }
@@ -80,7 +68,7 @@ class Leaving : public testing::Test {
     return {engine::prefs::GetInt("gold"), notices};
   }
 
-  std::optional<OutsideWriter> writer;
+  std::optional<OtherProgram> writer;
   testing_support::LogCapture log;
 };
 

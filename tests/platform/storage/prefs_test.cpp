@@ -27,6 +27,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/prefs_file.h"
 #include "platform/storage/store_causes.h"
+#include "support/other_program.h"
 
 namespace engine {
 namespace {
@@ -329,26 +330,7 @@ TEST(Prefs, EachCauseAtAStartDoesWhatItsRow) {
   }
 }
 
-/// Another program's connection to the store, in a write transaction of its own until it lets go.
-class OtherProgram {
- public:
-  explicit OtherProgram(const std::string& path) {
-    EXPECT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  }
-  OtherProgram(const OtherProgram&) = delete;
-  ~OtherProgram() { LetGo(); }
-
-  void LetGo() {
-    if (!database) return;
-    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(database);
-    database = nullptr;
-  }
-
- private:
-  sqlite3* database = nullptr;
-};
+using testing_support::OtherProgram;
 
 // A store that another program holds can be read, and not written: a start keeps it and is refused in the words of its
 // own cause, and a save waits, told, until the program lets go.
@@ -909,21 +891,6 @@ TEST(Prefs, LeavingWhatAFullDiskCannotTakeIsToldAtTheNextStart) {
   });
 }
 
-/// Another program's write transaction on the store, for as long as it lives.
-class OutsideWriter {
- public:
-  explicit OutsideWriter(const std::string& path) {
-    EXPECT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  }
-  OutsideWriter(const OutsideWriter&) = delete;
-  OutsideWriter& operator=(const OutsideWriter&) = delete;
-  ~OutsideWriter() { sqlite3_close_v2(database); }
-
- private:
-  sqlite3* database = nullptr;
-};
-
 // Leaving while another program holds the store: when it lets go before the game has closed, the last save takes
 // everything and nothing is said of a loss; otherwise the next start tells what was lost.
 TEST(Prefs, LeavingWhileAnotherProgramHoldsTheStore) {
@@ -931,7 +898,7 @@ TEST(Prefs, LeavingWhileAnotherProgramHoldsTheStore) {
     SCOPED_TRACE(letGoBeforeClosing ? "let go before closing" : "held through the close");
     PlayTwice();
     Restart();
-    std::optional<OutsideWriter> writer(std::in_place, PathOf("prefs.db"));
+    std::optional<OtherProgram> writer(std::in_place, PathOf("prefs.db"));
     prefs::SetInt("gold", 30);
     Scene::RunFrame();
     ASSERT_TRUE(prefs::Unsaved());
