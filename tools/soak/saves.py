@@ -730,7 +730,7 @@ def leaving_while_held(playtest, folder):
 KEPT_OUT = {
     "unreadable-journal": ("You have no permission to read your saved game.", "prefs.db-journal"),
     "held-by-another-program": ("Another program is using your saved game.", "prefs.db"),
-    "journal-of-another-user": ("Your saved game cannot be written: this file of it may not be written.",
+    "journal-of-another-user": ("Your saved game cannot be written: one of its files may not be written.",
                                 "prefs.db-wal"),
 }
 ANOTHER_USER = 65533

@@ -38,7 +38,7 @@ constexpr std::array<CauseRow, static_cast<std::size_t>(kCount)> kRows{{
            "Your saved game cannot be written: its folder is read-only.\n{}\nMake the folder writable again (for "
            "example chmod u+rwx on it), then start the game again."},
   CauseRow{kFileReadOnly,  kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::FileReadOnly,
-           "Your saved game cannot be written: this file of it may not be written.\n{}\nIt may belong to another user, "
+           "Your saved game cannot be written: one of its files may not be written.\n{}\nIt may belong to another user, "
            "or be read-only. Make it yours and writable again (for example with chown and chmod u+rw), then start "
            "the game again."},
   CauseRow{kFolderRemoved, kKeepAndRefuse,      std::nullopt,            std::nullopt,          Notice::StoreRemoved,
