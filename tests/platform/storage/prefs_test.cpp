@@ -841,18 +841,23 @@ std::set<std::string> NamesButTheNotices(const std::string& folder) {
   return names;
 }
 
+/// Saves 1 gold on the disk, fills it up, and plays on up to `lastGold`, with notes that a full disk has no room for.
+void PlayWhileTheDiskFills(const std::string& disk, int lastGold) {
+  prefs::Open(disk);
+  prefs::SetInt("gold", 1);
+  Scene::RunFrame();
+  FillUp(disk);
+  for (int gold = 2; gold <= lastGold; ++gold) {
+    prefs::SetString(fmt::format("note{}", gold), std::string(1000, 'n'));
+    prefs::SetInt("gold", gold);
+    Scene::RunFrame();
+  }
+}
+
 TEST(Prefs, AFullDiskIsSaidInItsOwnWordsAndLosesNothing) {
   const std::string disk = PathOf("small_disk");
   OnADiskOfItsOwn(disk, "1m", [&] {
-    prefs::Open(disk);
-    prefs::SetInt("gold", 1);
-    Scene::RunFrame();
-    FillUp(disk);
-    for (int gold = 2; gold < 100; ++gold) {
-      prefs::SetString(fmt::format("note{}", gold), std::string(1000, 'n'));
-      prefs::SetInt("gold", gold);
-      Scene::RunFrame();
-    }
+    PlayWhileTheDiskFills(disk, 99);
     EXPECT_EQ(prefs::TakeNotice(), Notice::DiskFull);
     EXPECT_FALSE(prefs::TakeNotice());
     std::filesystem::remove(disk + "/filler");
@@ -870,15 +875,7 @@ TEST(Prefs, AFullDiskIsSaidInItsOwnWordsAndLosesNothing) {
 TEST(Prefs, LeavingWhatAFullDiskCannotTakeIsToldAtTheNextStart) {
   const std::string disk = PathOf("full_on_leaving");
   OnADiskOfItsOwn(disk, "1m", [&] {
-    prefs::Open(disk);
-    prefs::SetInt("gold", 1);
-    Scene::RunFrame();
-    FillUp(disk);
-    for (int gold = 2; gold < 50; ++gold) {
-      prefs::SetString(fmt::format("note{}", gold), std::string(1000, 'n'));
-      prefs::SetInt("gold", gold);
-      Scene::RunFrame();
-    }
+    PlayWhileTheDiskFills(disk, 49);
     ASSERT_TRUE(prefs::Unsaved());
     EXPECT_EQ(prefs::SavingTrouble(), Notice::DiskFull);
     EXPECT_FALSE(prefs::Save());
