@@ -9,7 +9,7 @@ game_packages=(
 )
 check_packages=(
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev clang-format-16 openssl xvfb xauth xdotool python3
-  desktop-file-utils appstream
+  sqlite3 desktop-file-utils appstream
 )
 
 install_missing() {
